@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in the release configuration and runs them. Arguments name benchmark
+# executables (for example bench_project); without any, all run. Set BENCH_ARGS for Google
+# Benchmark flags such as --benchmark_filter=Load.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps.sh" >&2
+build="$root/build/release"
+if [[ ! -f "$build/build.ninja" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+fi
+cmake --build "$build" >&2
+names=("$@")
+if ((${#names[@]} == 0)); then
+    for src in "$root"/bench/bench_*.cpp; do
+        [[ -e "$src" ]] && names+=("$(basename "$src" .cpp)")
+    done
+fi
+for n in "${names[@]}"; do
+    echo "== $n"
+    # shellcheck disable=SC2086
+    "$build/bench/$n" ${BENCH_ARGS:-}
+done

@@ -1,0 +1,44 @@
+# Helpers shared by the subsystems' build files.
+
+# zentavo_library(NAME DEPS lib...)
+# A static library zentavo_NAME of every .cpp in the calling folder (an interface library while
+# the folder holds none yet). DEPS names other subsystems (without prefix) or full targets.
+function(zentavo_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(target zentavo_${name})
+    set(deps Qt6::Core)
+    foreach(dep IN LISTS ARG_DEPS)
+        if(TARGET zentavo_${dep})
+            list(APPEND deps zentavo_${dep})
+        else()
+            list(APPEND deps ${dep})
+        endif()
+    endforeach()
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src
+                                                    ${CMAKE_BINARY_DIR}/generated)
+        target_link_libraries(${target} PUBLIC ${deps})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src
+                                                       ${CMAKE_BINARY_DIR}/generated)
+        target_link_libraries(${target} INTERFACE ${deps})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZENTAVO_CORE_LIBRARIES ${target})
+endfunction()
+
+# zentavo_test(NAME LABEL subsystem SOURCES file... [LIBS lib...])
+# A GoogleTest executable run by CTest as one test, labelled with its subsystem. It links the
+# core libraries and the shared test main, which pins the locale.
+function(zentavo_test name)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    get_property(core GLOBAL PROPERTY ZENTAVO_CORE_LIBRARIES)
+    target_link_libraries(${name} PRIVATE zentavo_test_main ${core} ${ARG_LIBS} GTest::gtest
+                                          GTest::gmock)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
+                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,78 @@
+#include "platform/paths.h"
+
+#include <QFileInfo>
+
+namespace zentavo::platform {
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr char16_t kDelimiter = u'\\';
+#else
+constexpr char16_t kDelimiter = u'/';
+#endif
+
+bool isRoot(const QString& path) {
+    if (path.size() == 1 && path.at(0) == kDelimiter)
+        return true;
+#ifdef Q_OS_WIN
+    if (path.size() == 3 && path.at(1) == u':' && path.at(2) == kDelimiter)
+        return true;
+#endif
+    return false;
+}
+
+} // namespace
+
+QChar pathDelimiter() {
+    return QChar(kDelimiter);
+}
+
+Qt::CaseSensitivity pathCaseSensitivity() {
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+int comparePaths(const QString& a, const QString& b) {
+    return QString::compare(a, b, pathCaseSensitivity());
+}
+
+bool samePath(const QString& a, const QString& b) {
+    return comparePaths(a, b) == 0;
+}
+
+QString includeTrailingDelimiter(const QString& path) {
+    if (path.isEmpty() || path.endsWith(kDelimiter))
+        return path;
+    return path + QChar(kDelimiter);
+}
+
+QString excludeTrailingDelimiter(const QString& path) {
+    if (path.size() <= 1 || isRoot(path) || !path.endsWith(kDelimiter))
+        return path;
+    return path.left(path.size() - 1);
+}
+
+QString joinPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    return includeTrailingDelimiter(folder) + name;
+}
+
+QString extractFilePath(const QString& path) {
+    const qsizetype pos = path.lastIndexOf(kDelimiter);
+    return pos < 0 ? QString() : path.left(pos + 1);
+}
+
+QString extractFileName(const QString& path) {
+    return path.mid(path.lastIndexOf(kDelimiter) + 1);
+}
+
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace zentavo::platform

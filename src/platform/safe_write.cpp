@@ -1,0 +1,19 @@
+#include "platform/safe_write.h"
+
+#include <QSaveFile>
+
+namespace zentavo::platform {
+
+bool safeWriteFile(const QString& path, const QByteArray& bytes, QString* errorMessage) {
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                    file.commit();
+    if (!ok) {
+        if (errorMessage)
+            *errorMessage = file.errorString();
+        file.cancelWriting();
+    }
+    return ok;
+}
+
+} // namespace zentavo::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh folder for one test, removed with everything in it when the test ends.
+class TestDir {
+public:
+    TestDir();
+    QString path() const { return m_dir.path(); }
+    // The full path of a name inside the folder.
+    QString file(const QString& name) const;
+    // Writes the bytes to a name inside the folder (creating subfolders) and returns its path.
+    QString write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
