@@ -1,0 +1,168 @@
+#include "project/component_text.h"
+#include "project/list_edits.h"
+#include "project/project_error.h"
+#include "project/zentavo_project.h"
+
+#include "platform/safe_write.h"
+#include "platform/text_codec.h"
+
+#include <QFile>
+
+// Reading and writing the project file.
+namespace zentavo {
+
+namespace {
+
+const QLatin1StringView kClassName{"TZentavoProject"};
+
+struct MirroredText {
+    QLatin1StringView name;
+    TProjectListKind kind;
+};
+
+const MirroredText kMirroredTexts[] = {
+    {QLatin1StringView("Files"), TProjectListKind::Files},
+    {QLatin1StringView("FilenameActions"), TProjectListKind::FilenameActions},
+    {QLatin1StringView("ExtensionActions"), TProjectListKind::ExtensionActions},
+};
+
+[[noreturn]] void wrongKind(const ComponentProperty& p, const char* expected) {
+    throw ProjectError(QStringLiteral("Line %1: expected %2 as the value of %3")
+                           .arg(p.line)
+                           .arg(QLatin1StringView(expected), p.name));
+}
+
+} // namespace
+
+QString TZentavoProject::ComponentText() const {
+    ComponentObject object;
+    object.className = kClassName;
+    auto& props = object.properties;
+    const auto addString = [&props](const char* name, const QString& value) {
+        if (!value.isEmpty()) {
+            props.push_back(ComponentProperty::ofString(QLatin1StringView(name), value));
+        }
+    };
+    const auto addBoolean = [&props](const char* name, bool value, bool defaultValue) {
+        if (value != defaultValue) {
+            props.push_back(ComponentProperty::ofBoolean(QLatin1StringView(name), value));
+        }
+    };
+    addString("EngineVersion", FEngineVersion);
+    addString("Files", FFiles);
+    addString("FilenameActions", FFilenameActions);
+    addString("ExtensionActions", FExtensionActions);
+    addString("TargetDir", FTargetDir);
+    addString("Description", FDescription);
+    addString("Author", FAuthor);
+    addString("Modifier", FModifier);
+    addBoolean("OverwritePrompt", FOverwritePrompt, true);
+    addBoolean("BreakOnError", FBreakOnError, true);
+    addBoolean("OverwriteExisting", FOverwriteExisting, false);
+    addBoolean("Renaming", FRenaming, false);
+    addString("LogFile", FLogFile);
+    addBoolean("AppendLog", FAppendLog, false);
+    if (FLogType != 0) {
+        props.push_back(ComponentProperty::ofInteger(QStringLiteral("LogType"), FLogType));
+    }
+    addString("ExtendedLogFile", FExtendedLogFile);
+    addBoolean("AppendExtendedLog", FAppendExtendedLog, false);
+    addString("ExtendedLogScript", FExtendedLogScript);
+    return writeComponentText(object);
+}
+
+void TZentavoProject::SaveToFile(const QString& AFileName) {
+    const QByteArray bytes =
+        platform::encodeText(ComponentText(), platform::TextEncoding::Utf8, true);
+    QString error;
+    if (!platform::safeWriteFile(AFileName, bytes, &error)) {
+        throw ProjectError(
+            QStringLiteral("Cannot save the project file \"%1\": %2").arg(AFileName, error));
+    }
+    FFileName = AFileName;
+    SetModified(false);
+}
+
+void TZentavoProject::assignFromFile(const ComponentProperty& p) {
+    for (const MirroredText& mirrored : kMirroredTexts) {
+        if (p.name.compare(mirrored.name, Qt::CaseInsensitive) == 0) {
+            if (p.kind != ComponentValueKind::String) {
+                wrongKind(p, "a string");
+            }
+            listText(mirrored.kind) = p.text;
+            return;
+        }
+    }
+    QLatin1StringView canonical;
+    if (stringField(p.name, &canonical)) {
+        if (p.kind != ComponentValueKind::String) {
+            wrongKind(p, "a string");
+        }
+        SetStringProperty(p.name, p.text);
+    } else if (integerField(p.name, &canonical)) {
+        if (p.kind != ComponentValueKind::Integer) {
+            wrongKind(p, "an integer");
+        }
+        SetIntegerProperty(p.name, p.integer);
+    } else if (booleanField(p.name, &canonical)) {
+        if (p.kind != ComponentValueKind::Boolean) {
+            wrongKind(p, "True or False");
+        }
+        SetBooleanProperty(p.name, p.boolean);
+    } else {
+        throw ProjectError(
+            QStringLiteral("Line %1: expected a property of TZentavoProject but found '%2'")
+                .arg(p.line)
+                .arg(p.name.left(64)));
+    }
+}
+
+void TZentavoProject::LoadFromFile(const QString& AFileName) {
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw ProjectError(QStringLiteral("Cannot open the project file \"%1\": %2")
+                               .arg(AFileName, file.errorString()));
+    }
+    // Read in chunks up to one byte beyond the limit, so that neither a huge file nor one whose
+    // size the system does not report can exhaust memory.
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxFileSize) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty()) {
+            break;
+        }
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        throw ProjectError(QStringLiteral("Cannot read the project file \"%1\": %2")
+                               .arg(AFileName, file.errorString()));
+    }
+    if (bytes.size() > kMaxFileSize) {
+        throw ProjectError(QStringLiteral("The project file \"%1\" is larger than %2 bytes")
+                               .arg(AFileName)
+                               .arg(kMaxFileSize));
+    }
+    file.close();
+    const QString text = platform::decodeTextAuto(bytes);
+
+    SetToDefaults();
+    const ComponentObject object = readComponentText(text);
+    if (object.className.compare(kClassName, Qt::CaseInsensitive) != 0) {
+        throw ProjectError(QStringLiteral("Line %1: expected the class %2 but found '%3'")
+                               .arg(object.line)
+                               .arg(kClassName, object.className.left(64)));
+    }
+    for (const ComponentProperty& p : object.properties) {
+        assignFromFile(p);
+    }
+    FFileName = AFileName;
+    for (const MirroredText& mirrored : kMirroredTexts) {
+        mutableList(mirrored.kind) = splitListText(listText(mirrored.kind));
+        listChanged(mirrored.kind);
+    }
+    FUndoRedoManager.Clear();
+    SetModified(false);
+}
+
+} // namespace zentavo

@@ -1,0 +1,91 @@
+#include "project/undo_captions.h"
+#include "project/zentavo_project.h"
+
+namespace zentavo {
+
+namespace {
+
+struct CommandType {
+    QLatin1StringView type;
+    QLatin1StringView caption; // empty for the property commands, which name their property
+};
+
+// In the order of the command-type numbers.
+const CommandType kCommandTypes[] = {
+    {QLatin1StringView("InvertBooleanProperty"), {}},
+    {QLatin1StringView("ChangeIntegerProperty"), {}},
+    {QLatin1StringView("ChangeStringProperty"), {}},
+    {QLatin1StringView("SetFiles"), QLatin1StringView("Specify Files")},
+    {QLatin1StringView("AddFiles"), QLatin1StringView("Add Files")},
+    {QLatin1StringView("RemoveFiles"), QLatin1StringView("Remove Files")},
+    {QLatin1StringView("RemoveAllFiles"), QLatin1StringView("Remove All Files")},
+    {QLatin1StringView("ReplaceAction"), QLatin1StringView("Replace Action")},
+    {QLatin1StringView("SetActions"), QLatin1StringView("Specify Actions")},
+    {QLatin1StringView("AddActions"), QLatin1StringView("Add Actions")},
+    {QLatin1StringView("RemoveActions"), QLatin1StringView("Remove Actions")},
+    {QLatin1StringView("RemoveAllActions"), QLatin1StringView("Remove All Actions")},
+    {QLatin1StringView("ReplaceExtAction"), QLatin1StringView("Replace Extension Action")},
+    {QLatin1StringView("SetExtActions"), QLatin1StringView("Specify Extension Actions")},
+    {QLatin1StringView("AddExtActions"), QLatin1StringView("Add Extension Actions")},
+    {QLatin1StringView("RemoveExtActions"), QLatin1StringView("Remove Extension Actions")},
+    {QLatin1StringView("RemoveAllExtActions"), QLatin1StringView("Remove All Extension Actions")},
+};
+constexpr int kPropertyTypes = 3;
+
+// The value of a name in the last "|" part of a description text, whose pairs are separated
+// by ";".
+QStringView valueOf(QStringView description, QLatin1StringView name) {
+    const QStringView last = description.mid(description.lastIndexOf(u'|') + 1);
+    for (QStringView pair : last.tokenize(u';')) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq >= 0 && pair.left(eq).compare(name, Qt::CaseInsensitive) == 0) {
+            return pair.mid(eq + 1);
+        }
+    }
+    return {};
+}
+
+int typeIndex(QStringView description) {
+    const QStringView type = valueOf(description, QLatin1StringView("Type"));
+    for (int i = 0; i < int(std::size(kCommandTypes)); ++i) {
+        if (type.compare(kCommandTypes[i].type, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString menuCaption(const QString& verb, QStringView description) {
+    const QString caption = undoRedoCaption(description);
+    return caption.isEmpty() ? verb : verb + QStringLiteral(" (") + caption + QLatin1Char(')');
+}
+
+} // namespace
+
+int commandTypeOf(QStringView description) {
+    return std::max(typeIndex(description), 0);
+}
+
+QString undoRedoCaption(QStringView description) {
+    const int index = typeIndex(description);
+    if (index < 0) {
+        return {};
+    }
+    if (index < kPropertyTypes) {
+        return QStringLiteral("Change %1")
+            .arg(valueOf(description, QLatin1StringView("PropertyName")));
+    }
+    return kCommandTypes[index].caption;
+}
+
+QString undoCaption(const TZentavoProject& project) {
+    const auto& list = project.UndoRedoManager().UndoList();
+    return menuCaption(QStringLiteral("Undo"), list.empty() ? QString() : list.back()->GetData());
+}
+
+QString redoCaption(const TZentavoProject& project) {
+    const auto& list = project.UndoRedoManager().RedoList();
+    return menuCaption(QStringLiteral("Redo"), list.empty() ? QString() : list.back()->GetData());
+}
+
+} // namespace zentavo

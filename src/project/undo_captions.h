@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// What the main window derives from the description texts of the edit history: the number of a
+// command type and the captions of its Undo and Redo commands.
+namespace zentavo {
+
+class TZentavoProject;
+
+// The number of the command type named by "Type" in the description text (its last group part
+// when several are joined by "|"), letter case ignored: 0 to 16, and 0 for any other text.
+int commandTypeOf(QStringView description);
+
+// The caption of an edit from its description text, e.g. «Change TargetDir» or «Add Files»;
+// empty for a text without a known type.
+QString undoRedoCaption(QStringView description);
+
+// The Undo menu caption: «Undo (Change TargetDir)» while there is something to undo, else
+// «Undo».
+QString undoCaption(const TZentavoProject& project);
+
+// The Redo menu caption, in the same form from the most recently undone edit.
+QString redoCaption(const TZentavoProject& project);
+
+} // namespace zentavo

@@ -1,0 +1,219 @@
+#include "project/project_commands.h"
+#include "project/project_error.h"
+#include "project/undo_captions.h"
+#include "project/zentavo_project.h"
+
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+
+namespace {
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ProjectError& e) {
+        return e.message().toStdString();
+    }
+    return "no error";
+}
+
+QStringList numbered(int count) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        list.append(QStringLiteral("/f/%1").arg(i));
+    }
+    return list;
+}
+
+} // namespace
+
+TEST(UndoRedoManager, MisuseRaisesTheFourErrors) {
+    TUndoRedoManager manager;
+    EXPECT_EQ(errorOf([&] { manager.EndTransaction(); }),
+              "Unmatched TUndoRedoManager.BeginTransaction and EndTransaction");
+    manager.BeginTransaction();
+    EXPECT_EQ(errorOf([&] { manager.Undo(); }), "Cannot undo while in Transaction");
+    EXPECT_EQ(errorOf([&] { manager.Redo(); }), "Cannot Redo while in Transaction");
+    manager.EndTransaction();
+    EXPECT_FALSE(manager.CanUndo()) << "an empty group is not filed";
+
+    TUndoRedoCommandGroup group;
+    EXPECT_EQ(errorOf([&] { group.Redo(); }),
+              "Must call TUndoRedoCommandGroup.Undo before calling Redo.");
+    group.Undo();
+    EXPECT_EQ(errorOf([&] { group.Undo(); }), "TUndoRedoCommandGroup.Undo already called");
+}
+
+TEST(UndoRedoManager, TransactionsGroupCommandsUnderOneDescription) {
+    TZentavoProject project;
+    TUndoRedoManager& manager = project.UndoRedoManager();
+    manager.BeginTransaction();
+    manager.ExecCommand(
+        std::make_shared<TChangeStringPropertyCommand>(&project, "TargetDir", "/t"));
+    manager.ExecCommand(std::make_shared<TChangeIntegerPropertyCommand>(&project, "LogType", 1));
+    EXPECT_EQ(project.TargetDir(), "") << "commands inside a transaction wait for the group";
+    EXPECT_EQ(manager.ExecCommandGroup(), 2);
+    manager.EndTransaction();
+    EXPECT_EQ(manager.UndoList().back()->GetData(),
+              "Type=ChangeStringProperty;PropertyName=TargetDir|"
+              "Type=ChangeIntegerProperty;PropertyName=LogType");
+    EXPECT_EQ(undoCaption(project), "Undo (Change LogType)");
+    project.Undo();
+    EXPECT_EQ(project.TargetDir(), "");
+    EXPECT_EQ(project.LogType(), 0);
+}
+
+TEST(ProjectUndo, PropertyEditsUndoAndRedoInOrder) {
+    TZentavoProject project;
+    QStringList events;
+    QObject::connect(&project, &TZentavoProject::OnUndoRedo,
+                     [&](TZentavoProject*, const QString& data) { events.append(data); });
+    project.SetTargetDir("A");
+    project.SetTargetDir("B");
+    EXPECT_EQ(undoCaption(project), "Undo (Change TargetDir)");
+    EXPECT_EQ(redoCaption(project), "Redo");
+    project.Undo();
+    project.Undo();
+    EXPECT_EQ(project.TargetDir(), "");
+    project.Redo();
+    EXPECT_EQ(project.TargetDir(), "A");
+    EXPECT_EQ(redoCaption(project), "Redo (Change TargetDir)");
+    EXPECT_EQ(events.size(), 3);
+    EXPECT_EQ(events.front(), "Type=ChangeStringProperty;PropertyName=TargetDir");
+
+    project.SetRenaming(true);
+    EXPECT_FALSE(project.CanRedo()) << "a new edit empties the redo list";
+    project.Undo();
+    EXPECT_FALSE(project.Renaming());
+    project.SetLogType(3);
+    EXPECT_EQ(project.UndoRedoManager().UndoList().back()->GetData(),
+              "Type=ChangeIntegerProperty;PropertyName=LogType");
+    EXPECT_EQ(undoCaption(project), "Undo (Change LogType)");
+}
+
+TEST(ProjectUndo, ModifiedAndEventsFollowTheSetterProtocol) {
+    TZentavoProject project;
+    EXPECT_TRUE(project.Modified()) << "setting the engine version on creation marks it";
+    project.SetModified(false);
+    int changes = 0, undoRedoChanges = 0;
+    QObject::connect(&project, &TZentavoProject::OnChange, [&] { ++changes; });
+    QObject::connect(&project, &TZentavoProject::OnUndoRedoChange, [&] { ++undoRedoChanges; });
+    project.SetBreakOnError(true);
+    project.SetTargetDir("");
+    EXPECT_FALSE(project.CanUndo());
+    EXPECT_FALSE(project.Modified());
+    EXPECT_EQ(changes + undoRedoChanges, 0);
+
+    project.SetAuthor("x");
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(undoRedoChanges, 1);
+    project.SetModified(false);
+    project.Undo();
+    EXPECT_TRUE(project.Modified());
+    project.SetModified(false);
+    project.Redo();
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(project.Author(), "x");
+
+    project.Lock();
+    project.SetModifier("quiet");
+    project.Unlock();
+    EXPECT_EQ(project.Modifier(), "quiet");
+    EXPECT_EQ(project.UndoRedoManager().UndoList().size(), 1u) << "locked setters record nothing";
+}
+
+TEST(ProjectUndo, RemovingScatteredFilesUndoesToTheSameOrder) {
+    TZentavoProject project;
+    project.SetFiles(numbered(12));
+    const QStringList before = project.FileList();
+    project.RemoveFiles({"10=/f/10", "8=/f/8", "11=/f/11", "9=/f/9"});
+    EXPECT_EQ(project.FileList(), before.mid(0, 8));
+    EXPECT_EQ(project.Files(), before.mid(0, 8).join("\r\n") + "\r\n");
+    project.Undo();
+    EXPECT_EQ(project.FileList(), before);
+    project.Redo();
+    EXPECT_EQ(project.FileList().size(), 8);
+    EXPECT_EQ(undoCaption(project), "Undo (Remove Files)");
+}
+
+TEST(ProjectUndo, UndoOfAddFilesDeletesTheFirstEqualEntry) {
+    TZentavoProject project;
+    project.AddFiles({"/A.txt", "/b.txt"});
+    project.AddFiles({"/a.TXT"});
+    project.Undo();
+    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT"}));
+    project.Redo();
+    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT", "/a.TXT"}));
+}
+
+TEST(ProjectUndo, ListCommandsOfAllThreeLists) {
+    TZentavoProject project;
+    project.SetActions({"A;", "B;", "C;"});
+    project.SetActions({"C;", "A;", "B;"});
+    project.Undo();
+    EXPECT_EQ(project.FilenameActionList(), QStringList({"A;", "B;", "C;"}));
+    project.Redo();
+    EXPECT_EQ(project.FilenameActionList(), QStringList({"C;", "A;", "B;"}));
+    EXPECT_EQ(project.FilenameActions(), "C;\r\nA;\r\nB;\r\n");
+
+    project.ReplaceAction("X;", 1);
+    EXPECT_EQ(project.FilenameActionList(), QStringList({"C;", "X;", "B;"}));
+    EXPECT_EQ(project.UndoRedoManager().UndoList().back()->GetData(),
+              "Type=ReplaceAction;ActionIndex=1");
+    project.Undo();
+    EXPECT_EQ(project.FilenameActionList().at(1), "A;");
+
+    project.AddExtActions({"E1;", "E2;"});
+    project.RemoveExtActions({"0=E1;"});
+    project.RemoveAllExtActions();
+    EXPECT_TRUE(project.ExtensionActionList().isEmpty());
+    EXPECT_EQ(undoCaption(project), "Undo (Remove All Extension Actions)");
+    project.Undo();
+    project.Undo();
+    EXPECT_EQ(project.ExtensionActionList(), QStringList({"E1;", "E2;"}));
+
+    project.RemoveAllActions();
+    project.Undo();
+    EXPECT_EQ(project.FilenameActionList().size(), 3);
+}
+
+TEST(ProjectUndo, FailingCommandsAreRecordedAndLeaveTheListIntact) {
+    TZentavoProject project;
+    project.AddActions({"A;"});
+    EXPECT_THROW(project.RemoveActions({"0=A;", "3=A;"}), ProjectError);
+    EXPECT_EQ(project.UndoRedoManager().UndoList().size(), 2u);
+    project.Undo();
+    EXPECT_EQ(project.FilenameActionList(), QStringList({"A;"}));
+    EXPECT_EQ(errorOf([&] { project.ReplaceAction("X;", 5); }), "List index out of bounds (5)");
+    EXPECT_EQ(undoCaption(project), "Undo (Replace Action)");
+    // A set of an empty list changes nothing, and neither does its undo.
+    project.SetActions({});
+    project.Undo();
+    EXPECT_EQ(project.FilenameActionList(), QStringList({"A;"}));
+    EXPECT_THROW(project.SetStringProperty(u"Nope", "x"), ProjectError);
+}
+
+TEST(UndoCaptions, TypesAndCaptionsFromDescriptionTexts) {
+    const struct {
+        const char* text;
+        int type;
+        const char* caption;
+    } cases[] = {
+        {"Type=InvertBooleanProperty;PropertyName=Renaming", 0, "Change Renaming"},
+        {"Type=ChangeStringProperty;PropertyName=LogFile", 2, "Change LogFile"},
+        {"type=setfiles", 3, "Specify Files"},
+        {"Type=RemoveAllFiles", 6, "Remove All Files"},
+        {"Type=ReplaceExtAction;ActionIndex=3", 12, "Replace Extension Action"},
+        {"Type=SetExtActions", 13, "Specify Extension Actions"},
+        {"Type=RemoveAllExtActions", 16, "Remove All Extension Actions"},
+        {"Type=AddFiles|Type=SetActions", 8, "Specify Actions"},
+        {"Type=Unknown", 0, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(commandTypeOf(QString::fromLatin1(c.text)), c.type) << c.text;
+        EXPECT_EQ(undoRedoCaption(QString::fromLatin1(c.text)).toStdString(), c.caption);
+    }
+}
