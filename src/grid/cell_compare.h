@@ -1,0 +1,57 @@
+#pragma once
+
+#include "grid/date_text.h"
+#include "grid/grid_types.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// How two cells of a column compare under the column's sort style. A sort turns every cell of a
+// key column into a TCellKey once and then compares keys, so that n rows cost n conversions.
+namespace zentavo {
+
+// A cell text turned into what its style compares.
+struct TCellKey {
+    // Numeric styles: 1 for a non-empty text that does not read as a number, else 0.
+    int rank = 0;
+    double number = 0;
+    QString text;
+    std::optional<QCollatorSortKey> collated;
+};
+
+class TCellComparer {
+public:
+    // extendedRules: the rules of a grid that sorts its cells in place (IgnoreObjectsOnSorting
+    // off): numeric styles drop the first prefix and suffix, and Booleans also take "T", "1"
+    // and "+". Styles this grid does not define compare like ssAlphabetic.
+    explicit TCellComparer(TSortStyle style, const QLocale& locale = QLocale(),
+                           const QString& prefix = {}, const QString& suffix = {},
+                           bool extendedRules = false);
+
+    // The key of one cell text. Never fails: unreadable numbers rank after all numbers, and
+    // unreadable dates count as the date-time value 0.
+    TCellKey key(const QString& cell) const;
+
+    // -1, 0 or 1: a before, equal to, or after b.
+    int compareKeys(const TCellKey& a, const TCellKey& b) const;
+
+    int compare(const QString& a, const QString& b) const { return compareKeys(key(a), key(b)); }
+
+private:
+    TSortStyle m_style;
+    QLocale m_locale;
+    QString m_prefix;
+    QString m_suffix;
+    bool m_extended;
+    std::optional<QCollator> m_collator;
+    std::optional<TLocaleDateReader> m_dates;
+};
+
+// -1, 0 or 1 for two cell texts of a column of the given style in the locale; never fails.
+int compareCells(TSortStyle style, const QString& a, const QString& b,
+                 const QLocale& locale = QLocale());
+
+} // namespace zentavo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+// The shared types of the string grid: column sort styles, sort keys and cell note marks.
+namespace zentavo {
+
+// Order fixed: settings and owners pass these by position.
+enum TSortStyle {
+    ssAlphabetic,
+    ssNumeric,
+    ssDate,
+    ssAlphaNoCase,
+    ssAlphaCase,
+    ssShortDateEU,
+    ssShortDateUS,
+    ssCustom,
+    ssFinancial,
+    ssAnsiAlphaCase,
+    ssAnsiAlphaNoCase,
+    ssRaw,
+    ssHTML,
+    ssImages,
+    ssBoolean,
+};
+
+enum TSortDirection { sdNone, sdAscending, sdDescending };
+
+enum TCellNoteStyle { cnsNone, cnsNeutral, cnsWarning, cnsError };
+
+enum TExtraGridOption {
+    egoFixedColShowSelected,
+    egoFixedRowShowSelected,
+    egoColAutosizing,
+    egoIntelliChangeRowHeights,
+};
+
+// One sort key; the first key of a list is the primary one. sdNone is never stored.
+struct TktGridSortItem {
+    qint32 Col = 0;
+    TSortDirection SortDirection = sdAscending;
+
+    friend bool operator==(const TktGridSortItem&, const TktGridSortItem&) = default;
+};
+
+using TktGridSortItems = QList<TktGridSortItem>;
+
+} // namespace zentavo

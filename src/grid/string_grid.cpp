@@ -1,0 +1,240 @@
+#include "grid/string_grid.h"
+
+#include <algorithm>
+
+namespace zentavo {
+
+namespace {
+
+QStringList blankRow(int colCount) {
+    QStringList row;
+    row.resize(colCount);
+    return row;
+}
+
+} // namespace
+
+TktStringGrid::TktStringGrid(int colCount, QObject* parent)
+    : QAbstractTableModel(parent), m_colCount(std::max(1, colCount)) {
+    m_rows.assign(2, blankRow(m_colCount));
+}
+
+void TktStringGrid::SetColCount(int count) {
+    count = std::max(1, count);
+    if (count == m_colCount)
+        return;
+    beginResetModel();
+    m_colCount = count;
+    for (QStringList& row : m_rows)
+        row.resize(count);
+    endResetModel();
+}
+
+void TktStringGrid::SetRowCount(int count) {
+    count = std::max(2, count);
+    const int old = RowCount();
+    if (count > old) {
+        beginInsertRows({}, old - 1, count - 2);
+        m_rows.resize(size_t(count), blankRow(m_colCount));
+        endInsertRows();
+    } else if (count < old) {
+        beginRemoveRows({}, count - 1, old - 2);
+        m_rows.resize(size_t(count));
+        endRemoveRows();
+        m_row = std::min(m_row, count - 1);
+    }
+}
+
+QString TktStringGrid::Cells(int ACol, int ARow) const {
+    if (ACol < 0 || ACol >= m_colCount || ARow < 0 || ARow >= RowCount())
+        return {};
+    return m_rows[size_t(ARow)][ACol];
+}
+
+void TktStringGrid::SetCells(int ACol, int ARow, const QString& text) {
+    if (ACol < 0 || ACol >= m_colCount || ARow < 0 || ARow >= RowCount())
+        return;
+    m_rows[size_t(ARow)][ACol] = text;
+    if (ARow == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, ACol, ACol);
+    else
+        Q_EMIT dataChanged(index(ARow - 1, ACol), index(ARow - 1, ACol));
+}
+
+QStringList TktStringGrid::Rows(int ARow) const {
+    if (ARow < 0 || ARow >= RowCount())
+        return {};
+    return m_rows[size_t(ARow)];
+}
+
+void TktStringGrid::SetRows(int ARow, const QStringList& texts) {
+    if (ARow < 0 || ARow >= RowCount())
+        return;
+    QStringList row = texts;
+    row.resize(m_colCount);
+    m_rows[size_t(ARow)] = row;
+    emitRowChanged(ARow);
+}
+
+void TktStringGrid::SetRow(int ARow) {
+    if (isDataRow(ARow))
+        m_row = ARow;
+}
+
+void TktStringGrid::emitRowChanged(int row) {
+    if (row == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_colCount - 1);
+    else
+        Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, m_colCount - 1));
+}
+
+bool TktStringGrid::isProtected(int col, int row) const {
+    bool isTextProtected = false;
+    if (OnGetEditProtected)
+        OnGetEditProtected(col, row, isTextProtected);
+    return isTextProtected;
+}
+
+QString TktStringGrid::CopyRectText(int ACol1, int ARow1, int ACol2, int ARow2, bool CommaSeparated,
+                                    bool NoLineBreaks) const {
+    ACol1 = std::max(ACol1, 0);
+    ARow1 = std::max(ARow1, 0);
+    ACol2 = std::min(ACol2, m_colCount - 1);
+    ARow2 = std::min(ARow2, RowCount() - 1);
+    QString text;
+    if (ACol1 > ACol2 || ARow1 > ARow2)
+        return text;
+    const bool severalRows = ARow2 > ARow1;
+    const bool commaList = CommaSeparated && ACol1 == ACol2;
+    for (int row = ARow1; row <= ARow2; ++row) {
+        for (int col = ACol1; col <= ACol2; ++col) {
+            if (col > ACol1)
+                text += u'\t';
+            if (!isProtected(col, row))
+                text += m_rows[size_t(row)][col];
+        }
+        if (!severalRows)
+            break;
+        if (!commaList)
+            text += QLatin1String("\r\n");
+        else if (row < ARow2)
+            text += NoLineBreaks ? QLatin1String(",") : QLatin1String(",\r\n");
+        else if (!NoLineBreaks)
+            text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+int TktStringGrid::InsertRow(int ARow) {
+    ARow = std::clamp(ARow, 1, RowCount());
+    beginInsertRows({}, ARow - 1, ARow - 1);
+    m_rows.insert(m_rows.begin() + ARow, blankRow(m_colCount));
+    endInsertRows();
+    if (m_row >= ARow && m_row + 1 < RowCount())
+        ++m_row;
+    return ARow;
+}
+
+void TktStringGrid::DeleteRow(int ARow) {
+    if (!isDataRow(ARow))
+        return;
+    if (RowCount() == 2) {
+        ClearRows(1, 1);
+        return;
+    }
+    beginRemoveRows({}, ARow - 1, ARow - 1);
+    m_rows.erase(m_rows.begin() + ARow);
+    endRemoveRows();
+    if (m_row > ARow || m_row >= RowCount())
+        --m_row;
+}
+
+void TktStringGrid::DeleteAllRows() {
+    beginResetModel();
+    m_rows.resize(2);
+    m_rows[1] = blankRow(m_colCount);
+    m_row = 1;
+    endResetModel();
+}
+
+void TktStringGrid::MoveRow(int FromIndex, int ToIndex) {
+    if (!isDataRow(FromIndex) || !isDataRow(ToIndex) || FromIndex == ToIndex)
+        return;
+    // Qt counts the destination before the move; the design counts the final position.
+    const int destination = ToIndex > FromIndex ? ToIndex : ToIndex - 1;
+    beginMoveRows({}, FromIndex - 1, FromIndex - 1, {}, destination);
+    QStringList row = std::move(m_rows[size_t(FromIndex)]);
+    m_rows.erase(m_rows.begin() + FromIndex);
+    m_rows.insert(m_rows.begin() + ToIndex, std::move(row));
+    endMoveRows();
+}
+
+void TktStringGrid::SwapRows(int ARow1, int ARow2) {
+    if (!isDataRow(ARow1) || !isDataRow(ARow2) || ARow1 == ARow2)
+        return;
+    std::swap(m_rows[size_t(ARow1)], m_rows[size_t(ARow2)]);
+    emitRowChanged(ARow1);
+    emitRowChanged(ARow2);
+}
+
+void TktStringGrid::ClearRows(int RowIndex, int RCount) {
+    const int first = std::max(RowIndex, 1);
+    const int last = int(std::min<qint64>(qint64(RowIndex) + RCount, RowCount())) - 1;
+    for (int row = first; row <= last; ++row) {
+        m_rows[size_t(row)] = blankRow(m_colCount);
+        emitRowChanged(row);
+    }
+}
+
+bool TktStringGrid::IsEmpty() const {
+    for (size_t row = 1; row < m_rows.size(); ++row) {
+        for (const QString& cell : m_rows[row]) {
+            if (!cell.trimmed().isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+void TktStringGrid::GetNameValueList(int NameColIndex, int ValueColIndex, QStringList& List) const {
+    List.clear();
+    if (NameColIndex < 0 || NameColIndex >= m_colCount || ValueColIndex < 0 ||
+        ValueColIndex >= m_colCount)
+        return;
+    for (size_t row = 1; row < m_rows.size(); ++row) {
+        const QString& name = m_rows[row][NameColIndex];
+        if (!name.isEmpty())
+            List.append(name + u'=' + m_rows[row][ValueColIndex]);
+    }
+}
+
+int TktStringGrid::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RowCount() - 1;
+}
+
+int TktStringGrid::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_colCount;
+}
+
+QVariant TktStringGrid::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return Cells(index.column(), index.row() + 1);
+}
+
+QVariant TktStringGrid::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_colCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return Cells(section, 0);
+    if (role == SortDirectionRole) {
+        for (const TktGridSortItem& item : m_sortItems) {
+            if (item.Col == section)
+                return int(item.SortDirection);
+        }
+        return int(sdNone);
+    }
+    return {};
+}
+
+} // namespace zentavo

@@ -1,0 +1,78 @@
+#include "grid/cell_compare.h"
+
+#include "print_qt.h"
+
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+
+namespace {
+
+struct CompareCase {
+    TSortStyle style;
+    const char* a;
+    const char* b;
+    int expected;
+};
+
+} // namespace
+
+TEST(CellCompare, EveryStyleInTheUsLocale) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const CompareCase cases[] = {
+        {ssAlphabetic, "a", "B", 1}, // code units: 'B' (66) before 'a' (97)
+        {ssAlphabetic, "abc", "abc", 0},
+        {ssAlphabetic, "ab", "abc", -1},
+        {ssAlphaCase, "Z", "a", -1},
+        {ssAlphaNoCase, "a", "B", -1},
+        {ssAlphaNoCase, "abc", "ABC", 0},
+        {ssAlphaNoCase, "\xc3\xa9", "\xc3\x89", 1}, // only a-z are folded
+        {ssAnsiAlphaCase, "a", "B", -1},
+        {ssAnsiAlphaCase, "a", "A", -1},
+        {ssAnsiAlphaNoCase, "a", "A", 0},
+        {ssAnsiAlphaNoCase, "\xc3\xa9", "f", -1},
+        {ssNumeric, "9", "10", -1},
+        {ssNumeric, "", "0", 0},
+        {ssNumeric, "", "-1", 1},
+        {ssNumeric, "1e3", "999.5", 1},
+        {ssNumeric, "1,000", "2", 1}, // not a number: after every number
+        {ssNumeric, "abc", "xyz", 0},
+        {ssFinancial, "1,000", "999", 1},
+        {ssFinancial, "-1,234.5", "-1,234.4", -1},
+        {ssDate, "1/2/2024", "12/31/2023", 1},
+        {ssDate, "1/2/2024 10:00:00 AM", "1/2/2024 9:00:00 AM", 1},
+        {ssDate, "", "not a date", 0},
+        {ssDate, "", "1/1/1899", 1},
+        {ssBoolean, "false", "TRUE", -1},
+        {ssBoolean, "yes", "", 0},
+        {ssBoolean, "True", "tRUE", 0},
+        {ssBoolean, "1", "0", 0},
+        {ssRaw, "b", "a", 1},
+    };
+    for (const CompareCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " '" << c.a << "' '" << c.b << "'");
+        EXPECT_EQ(compareCells(c.style, QString::fromUtf8(c.a), QString::fromUtf8(c.b), us),
+                  c.expected);
+        EXPECT_EQ(compareCells(c.style, QString::fromUtf8(c.b), QString::fromUtf8(c.a), us),
+                  -c.expected);
+    }
+}
+
+TEST(CellCompare, LocaleSeparatorsAndDates) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(compareCells(ssNumeric, "1,5", "1,25", german), 1);
+    EXPECT_EQ(compareCells(ssFinancial, "1.000,5", "999", german), 1);
+    EXPECT_EQ(compareCells(ssDate, "02.01.2024", "31.12.2023", german), 1);
+    EXPECT_EQ(compareCells(ssDate, "02.01.2024 08:00:00", "02.01.2024 07:59:59", german), 1);
+}
+
+TEST(CellCompare, ExtendedRulesDropPrefixAndSuffixAndTakeMoreTruths) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const TCellComparer money(ssNumeric, us, "$", " USD", true);
+    EXPECT_EQ(money.compare("$10 USD", "$9 USD"), 1);
+    const TCellComparer plain(ssNumeric, us, "$", " USD", false);
+    EXPECT_EQ(plain.compare("$10 USD", "$9 USD"), 0); // both unreadable
+    const TCellComparer truth(ssBoolean, us, {}, {}, true);
+    for (const char* yes : {" T ", "1", "+", "true"})
+        EXPECT_EQ(truth.compare(yes, "0"), 1) << yes;
+}
