@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace zentavo {
+
+// A growable array of rows of strings; the folder scanner's result (six strings per entry).
+using TStringMatrix = QList<QStringList>;
+
+} // namespace zentavo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+// Texts of local date-times in a locale's pattern language, fast enough to format the three
+// times of every entry of a large folder scan. The result equals QLocale::toString with the same
+// pattern; what the fast path does not cover (names of days and months, other digits) goes
+// through QLocale.
+namespace zentavo::platform {
+
+// The offset of local time from UTC in seconds at the given moment (seconds since 1970 UTC).
+int localUtcOffsetSeconds(qint64 utcSeconds);
+
+class DateTimeTextFormatter {
+public:
+    // The platform's date-and-time text: the locale's short date, a blank and its long time
+    // without the time zone; the time is left out when it is exactly midnight.
+    static DateTimeTextFormatter dateAndTime(const QLocale& locale = QLocale());
+
+    // Formats by the pattern (QLocale's pattern language) in the locale. Any pattern is accepted;
+    // letters the language does not know stay as they are.
+    DateTimeTextFormatter(const QString& pattern, const QLocale& locale);
+
+    // The text of the local time of a moment given in milliseconds since 1970 UTC.
+    QString format(qint64 msecsSinceEpoch);
+
+private:
+    enum class Field {
+        Literal,
+        Day,
+        Month,
+        Year2,
+        Year4,
+        Hour12,
+        Hour24,
+        Minute,
+        Second,
+        Msec,
+        AmPm
+    };
+    struct Token {
+        Field field = Field::Literal;
+        int width = 1;      // digits (1 = no padding); for Msec: 3, or 1 to drop trailing zeros
+        bool lower = false; // AmPm in lower case
+        QString text;       // Literal
+    };
+
+    DateTimeTextFormatter(const QString& datePattern, const QString& timePattern,
+                          const QLocale& locale);
+    void compile(const QString& pattern, QList<Token>& tokens);
+    void append(QString& out, const QList<Token>& tokens, int year, int month, int day, int hour,
+                int minute, int second, int msec) const;
+    QString formatSlow(qint64 msecsSinceEpoch) const;
+
+    QLocale m_locale;
+    QString m_datePattern; // the whole pattern when there is no separate time part
+    QString m_timePattern; // empty unless the time is left out at midnight
+    QList<Token> m_dateTokens;
+    QList<Token> m_timeTokens;
+    bool m_fast = true;
+    bool m_twelveHour = false;
+    QString m_am;
+    QString m_pm;
+    qint64 m_cachedHour = 0;
+    int m_cachedOffset = 0;
+    bool m_haveCache = false;
+};
+
+// The platform's date-and-time text of a date-time in the locale (see dateAndTime above).
+// An invalid date-time gives the empty text.
+QString dateTimeText(const QDateTime& dateTime, const QLocale& locale = QLocale());
+
+} // namespace zentavo::platform

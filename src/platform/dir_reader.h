@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/file_status.h"
+
+#include <QString>
+
+// Reads the entries of one folder straight from the file system: a name and the kind the
+// directory itself records come without further calls, the full status of an entry on request.
+// Scans of large trees depend on this: most entries need only their name.
+namespace zentavo::platform {
+
+class DirReader {
+public:
+    // Opens the folder; isOpen tells whether that worked (missing, not a folder, no permission).
+    explicit DirReader(const QString& folder);
+    ~DirReader();
+    DirReader(const DirReader&) = delete;
+    DirReader& operator=(const DirReader&) = delete;
+
+    bool isOpen() const { return m_dir != nullptr; }
+    // The identity of the opened folder (zero when it is not open).
+    FolderId folderId() const { return m_id; }
+
+    // Moves to the next entry other than "." and ".."; false at the end, on a read error and when
+    // the folder is not open.
+    bool next();
+    // Back to the first entry.
+    void rewind();
+
+    // The current entry's name.
+    const QString& name() const { return m_name; }
+    // The entry's kind as far as the directory records it (links followed): Missing when only
+    // status() can tell.
+    FileKind kindHint() const { return m_hint; }
+    // The current entry's full status, read once per entry; kind Missing when the entry went away.
+    const FileStatus& status();
+    // The kind, from the directory record when it has one, else from status().
+    FileKind kind() { return m_hint != FileKind::Missing ? m_hint : status().kind; }
+
+    // Closes the folder early (the destructor closes it too).
+    void close();
+
+private:
+    struct DirHandle* m_dir = nullptr;
+    FolderId m_id;
+    QString m_name;
+    const char* m_rawName = nullptr;
+    FileKind m_hint = FileKind::Missing;
+    bool m_haveStatus = false;
+    FileStatus m_status;
+};
+
+} // namespace zentavo::platform
