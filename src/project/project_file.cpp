@@ -144,6 +144,10 @@ void TZentavoProject::LoadFromFile(const QString& AFileName) {
                                .arg(kMaxFileSize));
     }
     file.close();
+    LoadFromData(bytes, AFileName);
+}
+
+void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileName) {
     const QString text = platform::decodeTextAuto(bytes);
 
     SetToDefaults();

@@ -2,6 +2,7 @@
 
 #include "project/undo_redo.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
     // kMaxFileSize, or is not a project; the project then holds its defaults plus the properties
     // read before the fault.
     void LoadFromFile(const QString& AFileName);
+    // LoadFromFile after the file has been read: decodes, parses and assigns the bytes, naming
+    // the project AFileName. Throws ProjectError as LoadFromFile does.
+    void LoadFromData(QByteArrayView bytes, const QString& AFileName);
     // Writes the project file through a temporary file, then sets FileName and clears Modified.
     // Throws ProjectError on failure, leaving the old file, FileName and Modified as they were.
     void SaveToFile(const QString& AFileName);
