@@ -1,0 +1,98 @@
+#include "grid/xlsx_xml_writer.h"
+
+#include "grid/export_error.h"
+
+namespace zentavo {
+
+namespace {
+constexpr qsizetype kFlushSize = 8000;
+}
+
+QString escapeXlsxText(QStringView text) {
+    QString result;
+    result.reserve(text.size());
+    for (QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit < 32 && unit != u'\t' && unit != u'\n' && unit != u'\r')
+            continue;
+        switch (unit) {
+        case u'&':
+            result += QLatin1String("&amp;");
+            break;
+        case u'<':
+            result += QLatin1String("&lt;");
+            break;
+        case u'>':
+            result += QLatin1String("&gt;");
+            break;
+        case u'"':
+            result += QLatin1String("&quot;");
+            break;
+        default:
+            result += ch;
+        }
+    }
+    return result;
+}
+
+TXlsxXmlWriter::TXlsxXmlWriter(const QString& path, bool declaration) : m_file(path) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(QStringLiteral("create"), m_file.errorString());
+    if (declaration)
+        m_buffer = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+}
+
+TXlsxXmlWriter::~TXlsxXmlWriter() = default;
+
+TXlsxXmlWriter& TXlsxXmlWriter::raw(QStringView markup) {
+    m_buffer += markup.toUtf8();
+    if (m_buffer.size() >= kFlushSize)
+        flush();
+    return *this;
+}
+
+TXlsxXmlWriter& TXlsxXmlWriter::text(QStringView value) {
+    return raw(escapeXlsxText(value));
+}
+
+TXlsxXmlWriter& TXlsxXmlWriter::bytes(QByteArrayView data) {
+    m_buffer += data;
+    if (m_buffer.size() >= kFlushSize)
+        flush();
+    return *this;
+}
+
+TXlsxXmlWriter& TXlsxXmlWriter::copyFile(const QString& path) {
+    flush();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("open"), source.errorString());
+    QByteArray chunk;
+    while (!(chunk = source.read(64 * 1024)).isEmpty()) {
+        if (m_file.write(chunk) != chunk.size())
+            fail(QStringLiteral("write"), m_file.errorString());
+    }
+    return *this;
+}
+
+void TXlsxXmlWriter::flush() {
+    if (m_buffer.isEmpty())
+        return;
+    if (m_file.write(m_buffer) != m_buffer.size())
+        fail(QStringLiteral("write"), m_file.errorString());
+    m_buffer.clear();
+}
+
+void TXlsxXmlWriter::close() {
+    flush();
+    if (!m_file.flush())
+        fail(QStringLiteral("write"), m_file.errorString());
+    m_file.close();
+}
+
+void TXlsxXmlWriter::fail(const QString& action, const QString& reason) const {
+    throw EktExportError(
+        QStringLiteral("Cannot %1 file \"%2\". %3").arg(action, m_file.fileName(), reason));
+}
+
+} // namespace zentavo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLocale>
+
+// Switches the default locale for one test and restores the pinned one afterwards.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
