@@ -4,6 +4,9 @@
 #include "platform/dir_reader.h"
 #include "platform/paths.h"
 
+#include <algorithm>
+#include <string>
+
 #include <vector>
 
 namespace zentavo {
@@ -12,6 +15,9 @@ using platform::FileKind;
 using platform::FileStatus;
 
 namespace {
+
+// Entries whose statuses are read together; a cancel may cost reading this many in vain.
+constexpr size_t kSliceSize = 1024;
 
 const QString kFolderMark = QStringLiteral("0");
 const QString kFileMark = QStringLiteral("1");
@@ -101,37 +107,84 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
         prefix = platform::includeTrailingDelimiter(
             dir.mid(platform::includeTrailingDelimiter(rootDir).size()));
 
+    // The folder is listed once; every mask part then goes through the same entries, in the
+    // order the file system gave them.
+    std::vector<QString> names;
+    std::string rawNames; // the names' bytes, each ended by a zero
+    std::vector<size_t> rawOffsets;
+    std::vector<FileKind> kinds; // Missing until known
+    while (reader.next()) {
+        names.push_back(reader.name());
+        rawOffsets.push_back(rawNames.size());
+        rawNames.append(reader.rawName());
+        rawNames.push_back('\0');
+        kinds.push_back(reader.kindHint());
+    }
+    const auto rawName = [&](size_t i) { return rawNames.data() + rawOffsets[i]; };
+
     std::vector<QString> subFolders;
+    std::vector<const char*> batchNames;
+    std::vector<size_t> batchIndexes;
+    std::vector<FileStatus> statuses;
+    if (options.addSubDirs) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (kinds[i] == FileKind::Missing && (options.addHidden || !isHidden(names[i]))) {
+                batchIndexes.push_back(i);
+                batchNames.push_back(rawName(i));
+            }
+        FStatusBatch.read(reader.fd(), batchNames, statuses);
+        for (size_t j = 0; j < batchIndexes.size(); ++j)
+            kinds[batchIndexes[j]] = statuses[j].kind;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (kinds[i] == FileKind::Folder && (options.addHidden || !isHidden(names[i])))
+                subFolders.push_back(names[i]);
+    }
+
     QString lastAccepted;
-    for (qsizetype part = 0; part < maskParts.size() && !FNeedAbort; ++part) {
-        const TFileMask fileMask(maskParts[part]);
-        const bool collectFolders = options.addSubDirs && part == 0;
-        if (part > 0)
-            reader.rewind();
-        while (reader.next()) {
-            const QString& name = reader.name();
-            const bool hidden = isHidden(name);
-            if (collectFolders && (options.addHidden || !hidden) &&
-                reader.kind() == FileKind::Folder)
-                subFolders.push_back(name);
-            if (!fileMask.matches(name))
-                continue;
-            if (fitsRange(reader.kind(), options.scanRange) && (options.addHidden || !hidden)) {
-                const FileStatus& status = reader.status();
-                // The entry may have gone, or changed kind, since the folder was listed.
-                if (fitsRange(status.kind, options.scanRange) &&
-                    (options.addReadOnly || !status.readOnly)) {
-                    emitEntry(prefix + name, status, options, list, fileFolderList);
-                    ++FCount;
-                    lastAccepted = name;
+    std::vector<size_t> matched;
+    std::vector<bool> candidate;
+    for (const QString& part : maskParts) {
+        const TFileMask fileMask(part);
+        // Statuses are read for a slice of entries at a time, so that a cancel wastes little.
+        for (size_t from = 0; from < names.size() && !FNeedAbort; from += kSliceSize) {
+            const size_t to = std::min(names.size(), from + kSliceSize);
+            matched.clear();
+            candidate.clear();
+            batchNames.clear();
+            for (size_t i = from; i < to; ++i) {
+                if (!fileMask.matches(names[i]))
+                    continue;
+                const bool wanted =
+                    (kinds[i] == FileKind::Missing || fitsRange(kinds[i], options.scanRange)) &&
+                    (options.addHidden || !isHidden(names[i]));
+                matched.push_back(i);
+                candidate.push_back(wanted);
+                if (wanted)
+                    batchNames.push_back(rawName(i));
+            }
+            FStatusBatch.read(reader.fd(), batchNames, statuses);
+            size_t next = 0;
+            for (size_t j = 0; j < matched.size(); ++j) {
+                if (candidate[j]) {
+                    const FileStatus& status = statuses[next++];
+                    // The entry may have gone, or changed kind, since the folder was listed.
+                    if (fitsRange(status.kind, options.scanRange) &&
+                        (options.addReadOnly || !status.readOnly)) {
+                        const QString& name = names[matched[j]];
+                        emitEntry(prefix + name, status, options, list, fileFolderList);
+                        ++FCount;
+                        lastAccepted = name;
+                    }
+                }
+                if (FOnProgress) {
+                    FOnProgress(nullptr, -1, FCount, lastAccepted, QString(), FNeedAbort);
+                    if (FNeedAbort)
+                        break;
                 }
             }
-            if (FOnProgress) {
-                FOnProgress(nullptr, -1, FCount, lastAccepted, QString(), FNeedAbort);
-                if (FNeedAbort)
-                    break;
-            }
         }
+        if (FNeedAbort)
+            break;
     }
     reader.close();
 

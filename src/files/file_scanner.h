@@ -4,6 +4,7 @@
 #include "files/string_matrix.h"
 #include "platform/date_time_text.h"
 #include "platform/file_status.h"
+#include "platform/status_batch.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,7 @@ private:
     bool FNeedAbort = false;
     int FCount = 0;
     std::unordered_set<platform::FolderId> FVisited;
+    platform::StatusBatch FStatusBatch;
     platform::DateTimeTextFormatter FDateTimeText;
     platform::DateTimeTextFormatter FSortableTime;
 };

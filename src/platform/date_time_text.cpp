@@ -100,6 +100,13 @@ DateTimeTextFormatter::DateTimeTextFormatter(const QString& datePattern, const Q
     m_twelveHour = hasAmPm(datePattern) || hasAmPm(timePattern);
     m_am = m_locale.amText();
     m_pm = m_locale.pmText();
+    for (int form = 0; form < 2; ++form) {
+        const QLocale::FormatType type = form == 0 ? QLocale::ShortFormat : QLocale::LongFormat;
+        for (int m = 0; m < 12; ++m)
+            m_monthNames[form][m] = m_locale.monthName(m + 1, type);
+        for (int d = 0; d < 7; ++d)
+            m_dayNames[form][d] = m_locale.dayName(d + 1, type);
+    }
     compile(datePattern, m_dateTokens);
     if (!timePattern.isEmpty()) {
         Token blank;
@@ -154,15 +161,11 @@ void DateTimeTextFormatter::compile(const QString& pattern, QList<Token>& tokens
         switch (c.unicode()) {
         case u'd':
             used = std::min(repeat, 4);
-            if (used > 2)
-                m_fast = false;
-            field(Field::Day, used);
+            field(used > 2 ? Field::DayName : Field::Day, used);
             break;
         case u'M':
             used = std::min(repeat, 4);
-            if (used > 2)
-                m_fast = false;
-            field(Field::Month, used);
+            field(used > 2 ? Field::MonthName : Field::Month, used);
             break;
         case u'y':
             if (repeat >= 4) {
@@ -214,24 +217,30 @@ void DateTimeTextFormatter::compile(const QString& pattern, QList<Token>& tokens
     }
 }
 
-void DateTimeTextFormatter::append(QString& out, const QList<Token>& tokens, int year, int month,
-                                   int day, int hour, int minute, int second, int msec) const {
+void DateTimeTextFormatter::append(QString& out, const QList<Token>& tokens, const Parts& p) const {
+    const int hour = p.hour;
     for (const Token& t : tokens) {
         switch (t.field) {
         case Field::Literal:
             out += t.text;
             break;
         case Field::Day:
-            appendNumber(out, day, t.width);
+            appendNumber(out, p.day, t.width);
+            break;
+        case Field::DayName:
+            out += m_dayNames[t.width == 4][p.dayOfWeek - 1];
+            break;
+        case Field::MonthName:
+            out += m_monthNames[t.width == 4][p.month - 1];
             break;
         case Field::Month:
-            appendNumber(out, month, t.width);
+            appendNumber(out, p.month, t.width);
             break;
         case Field::Year2:
-            appendNumber(out, year % 100, 2);
+            appendNumber(out, p.year % 100, 2);
             break;
         case Field::Year4:
-            appendNumber(out, year, 4);
+            appendNumber(out, p.year, 4);
             break;
         case Field::Hour12:
             appendNumber(out, hour % 12 == 0 ? 12 : hour % 12, t.width);
@@ -240,18 +249,18 @@ void DateTimeTextFormatter::append(QString& out, const QList<Token>& tokens, int
             appendNumber(out, hour, t.width);
             break;
         case Field::Minute:
-            appendNumber(out, minute, t.width);
+            appendNumber(out, p.minute, t.width);
             break;
         case Field::Second:
-            appendNumber(out, second, t.width);
+            appendNumber(out, p.second, t.width);
             break;
         case Field::Msec:
             if (t.width == 3) {
-                appendNumber(out, msec, 3);
+                appendNumber(out, p.msec, 3);
             } else {
                 // The fraction of the second without trailing zeros (at most two dropped).
                 int digits = 3;
-                int value = msec;
+                int value = p.msec;
                 while (digits > 1 && value % 10 == 0) {
                     value /= 10;
                     --digits;
@@ -303,14 +312,16 @@ QString DateTimeTextFormatter::format(qint64 msecsSinceEpoch) {
     civilFromDays(days, year, month, day);
     if (!m_fast || year < 1 || year > 9999)
         return formatSlow(msecsSinceEpoch);
-    const int hour = secondOfDay / 3600;
-    const int minute = secondOfDay / 60 % 60;
-    const int second = secondOfDay % 60;
+    // 1 January 1970 was a Thursday (4 counting from Monday as 1).
+    const int dayOfWeek = static_cast<int>((days % 7 + 7 + 3) % 7) + 1;
+    const Parts parts{
+        year, month, day, dayOfWeek, secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60,
+        msec};
     QString out;
     out.reserve(32);
-    append(out, m_dateTokens, year, month, day, hour, minute, second, msec);
+    append(out, m_dateTokens, parts);
     if (!(secondOfDay == 0 && msec == 0))
-        append(out, m_timeTokens, year, month, day, hour, minute, second, msec);
+        append(out, m_timeTokens, parts);
     return out;
 }
 

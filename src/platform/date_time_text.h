@@ -31,7 +31,9 @@ private:
     enum class Field {
         Literal,
         Day,
+        DayName,
         Month,
+        MonthName,
         Year2,
         Year4,
         Hour12,
@@ -51,8 +53,10 @@ private:
     DateTimeTextFormatter(const QString& datePattern, const QString& timePattern,
                           const QLocale& locale);
     void compile(const QString& pattern, QList<Token>& tokens);
-    void append(QString& out, const QList<Token>& tokens, int year, int month, int day, int hour,
-                int minute, int second, int msec) const;
+    struct Parts {
+        int year, month, day, dayOfWeek, hour, minute, second, msec;
+    };
+    void append(QString& out, const QList<Token>& tokens, const Parts& parts) const;
     QString formatSlow(qint64 msecsSinceEpoch) const;
 
     QLocale m_locale;
@@ -64,6 +68,8 @@ private:
     bool m_twelveHour = false;
     QString m_am;
     QString m_pm;
+    QString m_monthNames[2][12]; // short, long
+    QString m_dayNames[2][7];    // short, long; Monday first
     qint64 m_cachedHour = 0;
     int m_cachedOffset = 0;
     bool m_haveCache = false;

@@ -39,6 +39,10 @@ void DirReader::close() {
     m_dir = nullptr;
 }
 
+int DirReader::fd() const {
+    return m_dir ? dirfd(m_dir->dir) : -1;
+}
+
 bool DirReader::next() {
     if (!m_dir)
         return false;

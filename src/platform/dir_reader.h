@@ -27,8 +27,12 @@ public:
     // Back to the first entry.
     void rewind();
 
-    // The current entry's name.
+    // The current entry's name, and its bytes as the file system stores them (valid until the
+    // next call of next or rewind).
     const QString& name() const { return m_name; }
+    const char* rawName() const { return m_rawName; }
+    // The descriptor of the open folder (-1 when it is not open), for reading statuses in batches.
+    int fd() const;
     // The entry's kind as far as the directory records it (links followed): Missing when only
     // status() can tell.
     FileKind kindHint() const { return m_hint; }

@@ -31,7 +31,9 @@ bool userInGroup(gid_t group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-FileStatus fromStatx(const struct statx& sx, bool followed) {
+} // namespace
+
+FileStatus fileStatusFromStatx(const struct statx& sx, bool followed) {
     FileStatus s;
     if (S_ISREG(sx.stx_mode) || (!followed && S_ISLNK(sx.stx_mode)))
         s.kind = FileKind::File;
@@ -39,7 +41,8 @@ FileStatus fromStatx(const struct statx& sx, bool followed) {
         s.kind = FileKind::Folder;
     else
         s.kind = FileKind::Special;
-    s.readOnly = isReadOnlyFor(sx.stx_mode, sx.stx_uid, geteuid(), userInGroup(sx.stx_gid));
+    static const uid_t user = geteuid();
+    s.readOnly = isReadOnlyFor(sx.stx_mode, sx.stx_uid, user, userInGroup(sx.stx_gid));
     s.size = static_cast<qint64>(sx.stx_size);
     s.lastWriteMs = toMsecs(sx.stx_mtime);
     s.lastAccessMs = toMsecs(sx.stx_atime);
@@ -48,7 +51,10 @@ FileStatus fromStatx(const struct statx& sx, bool followed) {
     return s;
 }
 
-} // namespace
+unsigned fileStatusStatxMask() {
+    return STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE | STATX_INO | STATX_ATIME |
+           STATX_MTIME | STATX_BTIME;
+}
 
 bool isReadOnlyFor(mode_t mode, uid_t owner, uid_t user, bool inGroup) {
     if (user == 0)
@@ -61,13 +67,12 @@ bool isReadOnlyFor(mode_t mode, uid_t owner, uid_t user, bool inGroup) {
 }
 
 FileStatus fileStatusAt(int folderFd, const char* name) {
-    constexpr unsigned kWanted = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE |
-                                 STATX_INO | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+    const unsigned kWanted = fileStatusStatxMask();
     struct statx sx;
     if (statx(folderFd, name, AT_NO_AUTOMOUNT, kWanted, &sx) == 0)
-        return fromStatx(sx, true);
+        return fileStatusFromStatx(sx, true);
     if (statx(folderFd, name, AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, kWanted, &sx) == 0)
-        return fromStatx(sx, false);
+        return fileStatusFromStatx(sx, false);
     return {};
 }
 

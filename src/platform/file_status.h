@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct statx;
+
 // What a directory search reports about one entry, read from the file system in one call:
 // kind, the attributes of the design mapped to this platform, 64-bit size and the three times.
 namespace zentavo::platform {
@@ -44,6 +46,13 @@ FileStatus fileStatus(const QString& path);
 
 // The status of the entry named in an open folder (a descriptor), by the rule of fileStatus.
 FileStatus fileStatusAt(int folderFd, const char* name);
+
+// The status from what statx reported for an entry; followed tells whether links were followed
+// (a link itself, not followed, counts as a file).
+FileStatus fileStatusFromStatx(const struct statx& sx, bool followed);
+
+// The statx fields a status is made of.
+unsigned fileStatusStatxMask();
 
 // The read-only attribute: no write permission applies to the user. The superuser may write
 // anything, so for it a file is read-only when nobody has a write bit, as the attribute would

@@ -30,7 +30,8 @@ TEST(DateTimeText, PatternsFormatAsQLocaleDoes) {
         "H:mm t",
     };
     const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                               QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::German, QLocale::Germany), QLocale::c(),
+                               QLocale(QLocale::Russian, QLocale::Russia),
                                QLocale(QLocale::Arabic, QLocale::Egypt)};
     for (const QLocale& locale : locales)
         for (const QString& pattern : patterns) {

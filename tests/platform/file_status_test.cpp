@@ -1,5 +1,6 @@
 #include "platform/dir_reader.h"
 #include "platform/file_status.h"
+#include "platform/status_batch.h"
 
 #include "common/temp_dir.h"
 
@@ -76,4 +77,52 @@ TEST(DirReader, ListsEntriesOnceAndCanRewind) {
     EXPECT_FALSE(DirReader(dir.file("missing")).isOpen());
     EXPECT_FALSE(DirReader(dir.file("a.txt")).isOpen());
     EXPECT_FALSE(DirReader("").next());
+}
+
+TEST(StatusBatch, RingAndSingleReadsAgree) {
+    TestDir dir;
+    dir.write("a.txt", "abc");
+    dir.write("sub/b.txt", "x");
+    ASSERT_TRUE(QFile::link(dir.file("sub"), dir.file("folder-link")));
+    ASSERT_TRUE(QFile::link(dir.file("gone"), dir.file("dangling")));
+    ASSERT_EQ(mkfifo(dir.file("pipe").toLocal8Bit().constData(), 0600), 0);
+    const std::vector<const char*> names = {"a.txt",    "sub",  "folder-link",
+                                            "dangling", "pipe", "missing"};
+    const FileKind kinds[] = {FileKind::File, FileKind::Folder,  FileKind::Folder,
+                              FileKind::File, FileKind::Special, FileKind::Missing};
+    DirReader reader(dir.path());
+    ASSERT_TRUE(reader.isOpen());
+    for (const bool useRing : {true, false}) {
+        StatusBatch batch(useRing);
+        std::vector<FileStatus> out;
+        batch.read(reader.fd(), names, out);
+        ASSERT_EQ(out.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(out[i].kind, kinds[i]) << names[i] << " ring " << useRing;
+            const FileStatus single = fileStatusAt(reader.fd(), names[i]);
+            EXPECT_EQ(out[i].size, single.size) << names[i];
+            EXPECT_EQ(out[i].lastWriteMs, single.lastWriteMs) << names[i];
+            EXPECT_EQ(out[i].id, single.id) << names[i];
+        }
+        batch.read(reader.fd(), {}, out);
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST(StatusBatch, ManyEntriesInOneCall) {
+    TestDir dir;
+    std::vector<QByteArray> storage;
+    for (int i = 0; i < 600; ++i)
+        storage.push_back(QFile::encodeName(
+            dir.write(QStringLiteral("f%1").arg(i), QByteArray(i, 'x')).section(u'/', -1)));
+    std::vector<const char*> names;
+    for (const QByteArray& n : storage)
+        names.push_back(n.constData());
+    DirReader reader(dir.path());
+    StatusBatch batch;
+    std::vector<FileStatus> out;
+    batch.read(reader.fd(), names, out);
+    ASSERT_EQ(out.size(), 600u);
+    for (int i = 0; i < 600; ++i)
+        EXPECT_EQ(out[static_cast<size_t>(i)].size, i);
 }

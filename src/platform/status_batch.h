@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/file_status.h"
+
+#include <memory>
+#include <vector>
+
+// The statuses of many entries of one folder read together. Where the kernel offers a
+// submission ring (io_uring), the requests go to it in large groups, which costs far less than
+// one system call per entry; elsewhere, or when the ring fails, each entry is read on its own.
+// The results are the same either way.
+namespace zentavo::platform {
+
+class StatusBatch {
+public:
+    // useRing false reads every entry on its own (the fallback path, also for tests).
+    explicit StatusBatch(bool useRing = true);
+    ~StatusBatch();
+    StatusBatch(const StatusBatch&) = delete;
+    StatusBatch& operator=(const StatusBatch&) = delete;
+
+    // Whether requests go through the kernel's submission ring.
+    bool usesRing() const;
+
+    // The status of each named entry of the open folder, by the rule of fileStatusAt; out gets
+    // one status per name, in order. A name that names nothing gives kind Missing.
+    void read(int folderFd, const std::vector<const char*>& names, std::vector<FileStatus>& out);
+
+private:
+    struct Ring;
+    std::unique_ptr<Ring> m_ring;
+};
+
+} // namespace zentavo::platform
