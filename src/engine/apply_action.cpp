@@ -1,0 +1,85 @@
+#include "engine/apply_action.h"
+
+#include "engine/engine_error.h"
+#include "engine/enumeration.h"
+#include "engine/name_expression.h"
+#include "engine/name_transforms.h"
+#include "engine/text_rules.h"
+#include "engine/transliteration.h"
+
+namespace zentavo {
+
+namespace {
+
+int countParameter(const QString& text) {
+    const std::optional<int> count = parseInteger(text);
+    if (!count)
+        throw EngineError(invalidIntegerMessage(text));
+    return *count;
+}
+
+QString transform(const TActionParameters& action, bool isExtensionAction, const QString& value,
+                  const TActionFile& file, TFileTagCache* tagCache) {
+    switch (action.Kind) {
+    case akChangeExtension:
+        return action.Text;
+    case akUseNumericSchema:
+        return applyEnumeration(value, action.Schema, action.Mode, action.Separator,
+                                file.FileIndex);
+    case akToUpper:
+        return toUpperCase(value);
+    case akToLower:
+        return toLowerCase(value);
+    case akFirstToUpper:
+        return firstToUpper(value);
+    case akReplaceSubstring:
+        return replaceSubstring(value, action.SearchText, action.Replacement, action.CaseSensitive);
+    case akAddPrefix:
+        return action.Text + value;
+    case akAddSuffix:
+        return value + action.Text;
+    case akCutPrefix:
+        return cutPrefix(value, countParameter(action.Text));
+    case akCutSuffix:
+        return cutSuffix(value, countParameter(action.Text));
+    case akExpression: {
+        TNameExpressionInput input;
+        input.Expression = action.Text;
+        input.FilePath = file.FilePath;
+        input.CurrentValue = value;
+        input.InitialValue = isExtensionAction ? file.InitialExtension : file.InitialName;
+        input.FileNumber = QString::number(qint64(file.FileIndex) + 1);
+        input.RemoveLineBreaks = true;
+        return EvaluateNameExpression(input, tagCache);
+    }
+    case akCyrillicToTranslit:
+        return cyrillicToTranslit(value);
+    case akNone:
+        break;
+    }
+    return value;
+}
+
+} // namespace
+
+TActionResult applyActionParameters(const TActionParameters& action, bool isExtensionAction,
+                                    const QString& currentValue, const TActionFile& file,
+                                    TFileTagCache* tagCache) {
+    try {
+        return {transform(action, isExtensionAction, currentValue, file, tagCache), QString()};
+    } catch (const EngineError& e) {
+        return {currentValue, e.message()};
+    } catch (const std::exception& e) {
+        return {currentValue, QString::fromLocal8Bit(e.what())};
+    }
+}
+
+TActionResult ApplyAction(const QString& actionLine, bool isExtensionAction, int fileIndex,
+                          const QString& currentValue, const QString& initialName,
+                          const QString& initialExtension, const QString& filePath) {
+    const TActionFile file{fileIndex, initialName, initialExtension, filePath};
+    return applyActionParameters(readActionParameters(actionLine, isExtensionAction),
+                                 isExtensionAction, currentValue, file);
+}
+
+} // namespace zentavo

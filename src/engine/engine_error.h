@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace zentavo {
+
+// A failure of the renaming engine that carries the message shown to the user.
+class EngineError : public std::exception {
+public:
+    explicit EngineError(QString message) : m_message(std::move(message)) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return "renaming engine error"; }
+
+private:
+    QString m_message;
+};
+
+} // namespace zentavo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The media-tag fields that expressions can use, read once per file.
+namespace zentavo {
+
+// The eleven tag variables, in the order they are substituted.
+enum TTagVariable {
+    tfArtist,
+    tfTitle,
+    tfAlbum,
+    tfTrack,
+    tfGenre,
+    tfComment,
+    tfYear,
+    tfComposer,
+    tfEncoder,
+    tfCopyright,
+    tfUrl,
+};
+inline constexpr int kTagVariableCount = 11;
+
+// "<MP3TAG_ARTIST>" and so on.
+QLatin1StringView tagVariable(TTagVariable field);
+
+using TFileTags = std::array<QString, kTagVariableCount>;
+
+// The tag fields of a file through the ID3v2 reader (which answers from APE tags for ".ape"
+// files and from ID3v1 when an ID3v2 tag lacks the main fields). A file without an ID3v2 tag
+// answers from its ID3v1 tag when it has one. No value when the file has no readable tag or
+// cannot be read; never throws.
+std::optional<TFileTags> readFileTags(const QString& path);
+
+// The tags of one file, read on first use and kept for the other expressions of that file.
+class TFileTagCache {
+public:
+    // The tags of the path; a different path than last time reads the file again.
+    const std::optional<TFileTags>& tags(const QString& path);
+
+private:
+    QString m_path;
+    bool m_read = false;
+    std::optional<TFileTags> m_tags;
+};
+
+} // namespace zentavo

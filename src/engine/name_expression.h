@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Expressions that compute a name part, an extension part or a line of the extended log.
+namespace zentavo {
+
+class TFileTagCache;
+
+// The inputs of one evaluation. For an action: the source path, the value the action works on,
+// the value before any action, and the file number (position + 1). For the extended log: the
+// target path, the target path, the source path, and the file number.
+struct TNameExpressionInput {
+    QString Expression; // still in its one-line form
+    QString FilePath;
+    QString CurrentValue;
+    QString InitialValue;
+    QString FileNumber;
+    // Set for actions: CR, LF and TAB are removed from the result.
+    bool RemoveLineBreaks = true;
+};
+
+// The value of the expression after the file variables have been substituted; the current value
+// when the expression is empty. Tags are read through the cache when one is given (else the file
+// is read for this call). Throws EngineError "Unable to process expression:\r\n%s." with the
+// substituted text when the calculator reports an error, a cancellation or no result.
+QString EvaluateNameExpression(const TNameExpressionInput& input,
+                               TFileTagCache* tagCache = nullptr);
+
+} // namespace zentavo

@@ -1,0 +1,93 @@
+#include "engine/name_transforms.h"
+
+#include <QLocale>
+
+namespace zentavo {
+
+namespace {
+
+// Upper case with one unit per unit, so positions found in it are positions in the value. The
+// locale's mapping is used when it keeps the length (it nearly always does); a text in which it
+// does not (a German sharp s becomes "SS") falls back to the one-to-one simple mapping, which
+// cannot move a position.
+QString upperForSearch(QStringView value, const QLocale& locale) {
+    QString upper = locale.toUpper(value.toString());
+    if (upper.size() == value.size())
+        return upper;
+    upper = value.toString();
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        if (upper[i].isHighSurrogate() && i + 1 < upper.size() && upper[i + 1].isLowSurrogate()) {
+            const char32_t mapped = QChar::toUpper(QChar::surrogateToUcs4(upper[i], upper[i + 1]));
+            if (QChar::requiresSurrogates(mapped)) {
+                upper[i] = QChar(QChar::highSurrogate(mapped));
+                upper[i + 1] = QChar(QChar::lowSurrogate(mapped));
+            }
+            ++i;
+        } else {
+            upper[i] = upper[i].toUpper();
+        }
+    }
+    return upper;
+}
+
+} // namespace
+
+QString toUpperCase(QStringView value) {
+    return QLocale().toUpper(value.toString());
+}
+
+QString toLowerCase(QStringView value) {
+    return QLocale().toLower(value.toString());
+}
+
+QString firstToUpper(QStringView value) {
+    if (value.isEmpty())
+        return QString();
+    const qsizetype firstLength =
+        value.size() > 1 && value[0].isHighSurrogate() && value[1].isLowSurrogate() ? 2 : 1;
+    return QLocale().toUpper(value.first(firstLength).toString()) + value.sliced(firstLength);
+}
+
+QString replaceSubstring(QStringView value, QStringView search, QStringView replacement,
+                         bool caseSensitive) {
+    if (search.isEmpty())
+        return value.toString();
+    QString haystackStore;
+    QString needleStore;
+    QStringView haystack = value;
+    QStringView needle = search;
+    if (!caseSensitive) {
+        const QLocale locale;
+        haystackStore = upperForSearch(value, locale);
+        needleStore = upperForSearch(search, locale);
+        haystack = haystackStore;
+        needle = needleStore;
+    }
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, from)) {
+        out += value.sliced(from, at - from);
+        out += replacement;
+        from = at + needle.size();
+    }
+    out += value.sliced(from);
+    return out;
+}
+
+QString cutPrefix(QStringView value, int count) {
+    if (count <= 0)
+        return value.toString();
+    if (count >= value.size())
+        return QString();
+    return value.sliced(count).toString();
+}
+
+QString cutSuffix(QStringView value, int count) {
+    if (count <= 0)
+        return value.toString();
+    if (count >= value.size())
+        return QString();
+    return value.first(value.size() - count).toString();
+}
+
+} // namespace zentavo

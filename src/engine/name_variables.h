@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The file variables an expression may hold, and how their values are put into its text.
+namespace zentavo {
+
+inline constexpr QLatin1StringView kVarFileNo("<FILENO>");
+inline constexpr QLatin1StringView kVarFilePath("<FILE_PATH>");
+inline constexpr QLatin1StringView kVarInitialName("<INITIAL_NAME>");
+inline constexpr QLatin1StringView kVarCurrentName("<CURRENT_NAME>");
+
+// A value as a string literal of the expression language: in apostrophes, each apostrophe
+// doubled ("Bob's" gives "'Bob''s'"). Never fails.
+QString quoteValue(QStringView value);
+
+// Every occurrence of the variable (letter case ignored) replaced by the value, scanning left to
+// right without searching the inserted text again. Never fails.
+QString replaceVariable(QStringView text, QLatin1StringView variable, QStringView value);
+
+} // namespace zentavo

@@ -1,0 +1,73 @@
+#include "engine/renaming_rules.h"
+
+#include "engine/apply_action.h"
+#include "engine/file_tags.h"
+#include "engine/name_split.h"
+#include "project/zentavo_project.h"
+
+namespace zentavo {
+
+namespace {
+
+// Runs one list over a value; returns false when an action failed.
+template <typename Actions>
+bool runList(const Actions& actions, bool isExtensionAction, bool breakOnError, QString& value,
+             const TActionFile& file, TFileTagCache& tags, TNewName& result, bool withSteps) {
+    bool ok = true;
+    for (const auto& action : actions) {
+        TActionResult applied =
+            applyActionParameters(action.parameters, isExtensionAction, value, file, &tags);
+        if (withSteps)
+            result.Steps.append({action.line, isExtensionAction, applied.Value, applied.Error});
+        value = std::move(applied.Value);
+        if (!applied.Error.isEmpty()) {
+            result.Error = std::move(applied.Error);
+            ok = false;
+            if (breakOnError)
+                break;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+std::vector<TRenamingRules::Action> TRenamingRules::readList(const QStringList& lines,
+                                                             bool isExtensionAction) {
+    std::vector<Action> actions;
+    actions.reserve(lines.size());
+    for (const QString& line : lines)
+        actions.push_back({line, readActionParameters(line, isExtensionAction)});
+    return actions;
+}
+
+TRenamingRules::TRenamingRules(const QStringList& filenameActions,
+                               const QStringList& extensionActions, bool breakOnError)
+    : m_filenameActions(readList(filenameActions, false)),
+      m_extensionActions(readList(extensionActions, true)), m_breakOnError(breakOnError) {}
+
+TRenamingRules::TRenamingRules(const TZentavoProject& project)
+    : TRenamingRules(project.FilenameActionList(), project.ExtensionActionList(),
+                     project.BreakOnError()) {}
+
+TNewName TRenamingRules::ComputeNewName(int fileIndex, const QString& sourcePath,
+                                        bool withSteps) const {
+    TNewName result;
+    TNameParts parts = splitFileName(sourcePath);
+    result.InitialName = parts.Name;
+    result.InitialExtension = parts.Extension;
+    const TActionFile file{fileIndex, parts.Name, parts.Extension, sourcePath};
+    TFileTagCache tags;
+    result.Name = std::move(parts.Name);
+    result.Extension = std::move(parts.Extension);
+    if (!runList(m_filenameActions, false, m_breakOnError, result.Name, file, tags, result,
+                 withSteps))
+        return result;
+    if (!runList(m_extensionActions, true, m_breakOnError, result.Extension, file, tags, result,
+                 withSteps))
+        return result;
+    result.NewFileName = joinNewFileName(result.Name, result.Extension);
+    return result;
+}
+
+} // namespace zentavo

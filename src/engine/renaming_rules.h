@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/action_parameters.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The name computation shared by the test run, the real run and the previews: a project's two
+// action lists, read once, turning a file's source path into its new file name. Computing never
+// touches the disk, except reading a file's tags for an expression that asks for them.
+namespace zentavo {
+
+class TZentavoProject;
+
+// One action applied to one file, for the preview rows.
+struct TActionStep {
+    QString ActionLine;
+    bool IsExtensionAction = false;
+    QString Value; // the name part or extension part after the action
+    QString Error; // empty on success
+};
+
+struct TNewName {
+    QString InitialName;      // the name part of the source file
+    QString InitialExtension; // its extension part, without the dot
+    QString Name;             // the name part after the file-name actions
+    QString Extension;        // the extension part after the extension actions
+    QString NewFileName;      // the new file name; empty when Error is set
+    QString Error;            // the last action error; the file is then not processed
+    QList<TActionStep> Steps; // filled only when asked for
+
+    bool ok() const { return Error.isEmpty(); }
+};
+
+class TRenamingRules {
+public:
+    // Reads the two action lists once. Never fails: lines that are no action change nothing.
+    TRenamingRules(const QStringList& filenameActions, const QStringList& extensionActions,
+                   bool breakOnError);
+    // The project's action lists and its BreakOnError switch, as they are now.
+    explicit TRenamingRules(const TZentavoProject& project);
+
+    // The new name of the file at the 0-based position of the list with the given source path.
+    // After an action error the remaining file-name actions still run unless BreakOnError is
+    // set; the extension actions never run after one. Never throws.
+    TNewName ComputeNewName(int fileIndex, const QString& sourcePath, bool withSteps = false) const;
+
+    int FilenameActionCount() const { return int(m_filenameActions.size()); }
+    int ExtensionActionCount() const { return int(m_extensionActions.size()); }
+
+private:
+    struct Action {
+        QString line;
+        TActionParameters parameters;
+    };
+    static std::vector<Action> readList(const QStringList& lines, bool isExtensionAction);
+
+    std::vector<Action> m_filenameActions;
+    std::vector<Action> m_extensionActions;
+    bool m_breakOnError = true;
+};
+
+} // namespace zentavo
