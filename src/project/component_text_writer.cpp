@@ -39,13 +39,15 @@ ComponentProperty ComponentProperty::ofBoolean(QString name, bool value) {
     return p;
 }
 
-QString writeComponentString(QStringView value) {
+namespace {
+
+void appendComponentString(QString& out, QStringView value) {
     const qsizetype n = value.size();
     if (n == 0) {
-        return QStringLiteral("''");
+        out += QStringLiteral("''");
+        return;
     }
-    QString out;
-    out.reserve(n + n / 8 + 16);
+    out.reserve(out.size() + n + n / 8 + 16);
     if (n > kUnitsPerLine) {
         out += kLineEnd;
         out += kContinuationIndent;
@@ -77,6 +79,13 @@ QString writeComponentString(QStringView value) {
         }
         i = d;
     }
+}
+
+} // namespace
+
+QString writeComponentString(QStringView value) {
+    QString out;
+    appendComponentString(out, value);
     return out;
 }
 
@@ -88,7 +97,7 @@ QString writeComponentText(const ComponentObject& object) {
         out += QStringLiteral(" = ");
         switch (p.kind) {
         case ComponentValueKind::String:
-            out += writeComponentString(p.text);
+            appendComponentString(out, p.text);
             break;
         case ComponentValueKind::Integer:
             out += QString::number(p.integer);

@@ -1,13 +1,106 @@
 #include "project/list_edits.h"
 #include "project/project_error.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace zentavo {
 
 namespace {
+
+char16_t asciiLower(char16_t u) {
+    return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+}
+
+// A hash of the text without regard to letter case, by the same simple case folding as
+// QString::compare with Qt::CaseInsensitive, without building a folded copy.
+quint64 foldedHash(QStringView text) {
+    quint64 h = 1469598103934665603ull;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 128) {
+            c = asciiLower(char16_t(c));
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+                ++i;
+            }
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool foldedEqual(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 128 || y >= 128) {
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
+        }
+        if (asciiLower(x) != asciiLower(y)) {
+            return false;
+        }
+    }
+    return a.size() == b.size();
+}
+
+// How many entries are still to be deleted per letter-case-free key: a flat table with linear
+// probing, so that a look-up reads one compact slot array and touches a stored line's characters
+// only when the hash codes agree.
+class PendingDeletions {
+public:
+    explicit PendingDeletions(const QStringList& lines) : m_lines(lines) {
+        size_t capacity = 16;
+        while (capacity < size_t(lines.size()) * 2) {
+            capacity *= 2;
+        }
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const quint64 h = foldedHash(lines[i]);
+            Slot* slot = find(lines[i], h);
+            if (slot->count == 0 && slot->line < 0) {
+                slot->hash = h;
+                slot->line = i;
+            }
+            ++slot->count;
+        }
+    }
+
+    // True (and one deletion used up) when an entry equal to this one is still to be deleted.
+    bool take(QStringView entry) {
+        Slot* slot = find(entry, foldedHash(entry));
+        if (slot->count == 0) {
+            return false;
+        }
+        --slot->count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        quint64 hash = 0;
+        qsizetype line = -1; // the first stored line with this key; -1 for a free slot
+        qsizetype count = 0;
+    };
+
+    // The slot of the key, or the free slot where it would go.
+    Slot* find(QStringView text, quint64 h) {
+        for (size_t i = size_t(h) & m_mask;; i = (i + 1) & m_mask) {
+            Slot& slot = m_slots[i];
+            if (slot.line < 0 || (slot.hash == h && foldedEqual(m_lines[slot.line], text))) {
+                return &slot;
+            }
+        }
+    }
+
+    const QStringList& m_lines;
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
 
 [[noreturn]] void indexOutOfBounds(qsizetype index) {
     throw ProjectError(QStringLiteral("List index out of bounds (%1)").arg(index));
@@ -56,18 +149,11 @@ void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines)
     }
     // Deleting "the first equal entry" once per line removes, for every letter-case-free key,
     // the first c entries with that key, where c is how often the key occurs among the lines.
-    QHash<QString, qsizetype> pending;
-    pending.reserve(lines.size());
-    for (const QString& line : lines) {
-        ++pending[line.toCaseFolded()];
-    }
+    PendingDeletions pending(lines);
     QStringList kept;
     kept.reserve(list.size());
     for (QString& entry : list) {
-        const auto it = pending.find(entry.toCaseFolded());
-        if (it != pending.end() && it.value() > 0) {
-            --it.value();
-        } else {
+        if (!pending.take(entry)) {
             kept.append(std::move(entry));
         }
     }

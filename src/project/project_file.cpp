@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 // Reading and writing the project file.
 namespace zentavo {
 
@@ -127,6 +129,9 @@ void TZentavoProject::LoadFromFile(const QString& AFileName) {
     // size the system does not report can exhaust memory.
     constexpr qint64 kChunk = 1 << 20;
     QByteArray bytes;
+    if (!file.isSequential()) {
+        bytes.reserve(std::min(file.size(), kMaxFileSize) + 1);
+    }
     while (bytes.size() <= kMaxFileSize) {
         const QByteArray chunk = file.read(kChunk);
         if (chunk.isEmpty()) {

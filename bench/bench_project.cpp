@@ -1,0 +1,139 @@
+// The project document at the scale of 100,000 source files: saving and loading the project
+// file, and the list edits with their undo and redo.
+#include "project/zentavo_project.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using zentavo::TZentavoProject;
+
+namespace {
+
+QStringList paths(qsizetype count) {
+    QStringList list;
+    list.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        list.append(QStringLiteral("/home/user/Photos/2024/Holiday \u00e9t\u00e9/IMG_%1.JPG")
+                        .arg(i, 6, 10, QLatin1Char('0')));
+    }
+    return list;
+}
+
+// Half of the positions of a list of the given size, spread at random over the list.
+QStringList scatteredPositions(const QStringList& list) {
+    std::vector<qsizetype> positions(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        positions[size_t(i)] = i;
+    }
+    QRandomGenerator random(1);
+    std::shuffle(positions.begin(), positions.end(), random);
+    positions.resize(positions.size() / 2);
+    QStringList entries;
+    entries.reserve(qsizetype(positions.size()));
+    for (qsizetype p : positions) {
+        entries.append(QString::number(p) + QLatin1Char('=') + list[p]);
+    }
+    return entries;
+}
+
+void BM_SaveProject(benchmark::State& state) {
+    QTemporaryDir dir;
+    TZentavoProject project;
+    project.AddFiles(paths(state.range(0)));
+    const QString file = dir.filePath(QStringLiteral("p.zvp"));
+    for (auto _ : state) {
+        project.SaveToFile(file);
+    }
+}
+
+void BM_LoadProject(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.zvp"));
+    {
+        TZentavoProject project;
+        project.AddFiles(paths(state.range(0)));
+        project.SaveToFile(file);
+    }
+    TZentavoProject project;
+    for (auto _ : state) {
+        project.LoadFromFile(file);
+        benchmark::DoNotOptimize(project.FileList().size());
+    }
+}
+
+void BM_AddFiles(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TZentavoProject project;
+        state.ResumeTiming();
+        project.AddFiles(files);
+    }
+}
+
+void BM_UndoAddFiles(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    TZentavoProject project;
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.AddFiles(files);
+        state.ResumeTiming();
+        project.Undo();
+    }
+}
+
+void BM_RedoAddFiles(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    TZentavoProject project;
+    project.AddFiles(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.Undo();
+        state.ResumeTiming();
+        project.Redo();
+    }
+}
+
+void BM_RemoveFilesScattered(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    const QStringList entries = scatteredPositions(files);
+    TZentavoProject project;
+    project.SetFiles(files);
+    for (auto _ : state) {
+        project.RemoveFiles(entries);
+        state.PauseTiming();
+        project.Undo();
+        state.ResumeTiming();
+    }
+}
+
+void BM_UndoRemoveFilesScattered(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    const QStringList entries = scatteredPositions(files);
+    TZentavoProject project;
+    project.SetFiles(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.RemoveFiles(entries);
+        state.ResumeTiming();
+        project.Undo();
+    }
+}
+
+} // namespace
+
+#define PROJECT_BENCHMARK(name)                                                                    \
+    BENCHMARK(name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+
+PROJECT_BENCHMARK(BM_SaveProject);
+PROJECT_BENCHMARK(BM_LoadProject);
+PROJECT_BENCHMARK(BM_AddFiles);
+PROJECT_BENCHMARK(BM_UndoAddFiles);
+PROJECT_BENCHMARK(BM_RedoAddFiles);
+PROJECT_BENCHMARK(BM_RemoveFilesScattered);
+PROJECT_BENCHMARK(BM_UndoRemoveFilesScattered);
+
+BENCHMARK_MAIN();
