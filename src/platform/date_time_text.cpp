@@ -4,6 +4,8 @@
 
 namespace zentavo::platform {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint64 kSecondsPerHour = 3600;
@@ -86,8 +88,12 @@ int localUtcOffsetSeconds(qint64 utcSeconds) {
 }
 
 DateTimeTextFormatter DateTimeTextFormatter::dateAndTime(const QLocale& locale) {
-    return DateTimeTextFormatter(locale.dateFormat(QLocale::ShortFormat),
-                                 withoutTimeZone(locale.timeFormat(QLocale::LongFormat)), locale);
+    // A two-digit year could not be read back into the right century.
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(u"yyyy"))
+        date.replace(u"yy"_s, u"yyyy"_s);
+    return DateTimeTextFormatter(date, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
+                                 locale);
 }
 
 DateTimeTextFormatter::DateTimeTextFormatter(const QString& pattern, const QLocale& locale)

@@ -16,8 +16,8 @@ int localUtcOffsetSeconds(qint64 utcSeconds);
 
 class DateTimeTextFormatter {
 public:
-    // The platform's date-and-time text: the locale's short date, a blank and its long time
-    // without the time zone; the time is left out when it is exactly midnight.
+    // The platform's date-and-time text: the locale's short date (with a four-digit year), a
+    // blank and its long time without the time zone; the time is left out at midnight exactly.
     static DateTimeTextFormatter dateAndTime(const QLocale& locale = QLocale());
 
     // Formats by the pattern (QLocale's pattern language) in the locale. Any pattern is accepted;

@@ -130,9 +130,9 @@ TEST(FileScanner, MatrixRowHoldsKindNameSizeAndTimes) {
     EXPECT_EQ(rows[0][0], "1");
     EXPECT_EQ(rows[0][1], "f.txt");
     EXPECT_EQ(rows[0][2], "5");
-    EXPECT_EQ(rows[0][3], "3/5/24 2:07:09 PM");
+    EXPECT_EQ(rows[0][3], "3/5/2024 2:07:09 PM");
     EXPECT_FALSE(rows[0][4].isEmpty());
-    EXPECT_EQ(rows[0][5], "3/6/24 2:07:09 PM");
+    EXPECT_EQ(rows[0][5], "3/6/2024 2:07:09 PM");
 }
 
 TEST(FileScanner, FilesOver4GiBReportTheirFullSize) {

@@ -45,12 +45,12 @@ TEST(DateTimeText, PatternsFormatAsQLocaleDoes) {
 
 TEST(DateTimeText, ShortDateAndLongTimeWithoutZoneTimeLeftOutAtMidnight) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), us), "3/5/24 2:07:09 PM");
-    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), us), "3/5/24");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), us), "3/5/2024 2:07:09 PM");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), us), "3/5/2024");
     EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0, 1)), us),
-              "3/5/24 12:00:00 AM");
+              "3/5/2024 12:00:00 AM");
     const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), de), "05.03.24 14:07:09");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), de), "05.03.2024 14:07:09");
     EXPECT_EQ(dateTimeText(QDateTime()), "");
 }
 
