@@ -1,6 +1,10 @@
 #include "calc/number_words.h"
 
+#include "calc/value_text.h"
+
 #include <QStringList>
+
+#include <cmath>
 
 namespace zentavo {
 
@@ -42,6 +46,22 @@ NumberWordOptions parseNumberWordOptions(const QString& text) {
         }
     }
     return options;
+}
+
+SplitAmount splitAmount(double value, int places) {
+    SplitAmount amount;
+    amount.rounded = roundDecimal(std::fabs(value), places);
+    if (!(amount.rounded < kMaxWordsNumber))
+        throw CalcFault{
+            QStringLiteral("'%1' is too large to be written in words").arg(formatFloat(value))};
+    const double whole = std::floor(amount.rounded);
+    amount.whole = static_cast<quint64>(whole);
+    amount.fraction = amount.rounded - whole;
+    return amount;
+}
+
+quint64 subunitsOf(double fraction, int places) {
+    return static_cast<quint64>(std::llround(fraction * std::pow(10.0, places)));
 }
 
 } // namespace zentavo

@@ -26,6 +26,18 @@ NumberWordOptions parseNumberWordOptions(const QString& text);
 // Numbers whose whole part is this large or larger are not written in words.
 inline constexpr double kMaxWordsNumber = 1e12;
 
+// An amount rounded to a number of decimal places (halves away from zero) and split into its
+// whole part and its fraction. Throws CalcFault when the whole part reaches kMaxWordsNumber.
+struct SplitAmount {
+    double rounded = 0;
+    quint64 whole = 0;
+    double fraction = 0;
+};
+SplitAmount splitAmount(double value, int places);
+
+// The fraction of an amount counted in units of 10^-places, rounded.
+quint64 subunitsOf(double fraction, int places);
+
 // The words of a number (a money amount or a number with subunits, as the options ask). Throws
 // CalcFault when the whole part reaches kMaxWordsNumber.
 QString englishNumberToWords(double value, const NumberWordOptions& options);

@@ -58,13 +58,10 @@ QString plural(const char* name, quint64 count) {
 
 QString englishNumberToWords(double value, const NumberWordOptions& options) {
     int places = options.subunitsDimension;
-    const double rounded = roundDecimal(std::fabs(value), places);
-    if (!(rounded < kMaxWordsNumber))
-        throw CalcFault{
-            QStringLiteral("'%1' is too large to be written in words").arg(formatFloat(value))};
-    const double wholePart = std::floor(rounded);
-    const double fraction = rounded - wholePart;
-    const quint64 whole = static_cast<quint64>(wholePart);
+    const SplitAmount amount = splitAmount(value, places);
+    const double rounded = amount.rounded;
+    const double fraction = amount.fraction;
+    const quint64 whole = amount.whole;
     QString text = rounded == 0 ? QStringLiteral("zero") : words(whole);
     const QString& code = options.currencyCode;
     const bool currency = !code.isEmpty();
@@ -77,7 +74,7 @@ QString englishNumberToWords(double value, const NumberWordOptions& options) {
         places = 2;
     }
     if ((options.showZeroSubunits || fraction != 0) && (options.processSubunits || places > 0)) {
-        const quint64 sub = static_cast<quint64>(std::llround(fraction * std::pow(10.0, places)));
+        const quint64 sub = subunitsOf(fraction, places);
         text += options.separator;
         text += options.processSubunits
                     ? words(sub)

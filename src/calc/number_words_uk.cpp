@@ -159,13 +159,10 @@ QString denominator(int places, quint64 numerator) {
 
 QString ukrainianNumberToWords(double value, const NumberWordOptions& options) {
     int places = options.subunitsDimension;
-    const double rounded = roundDecimal(std::fabs(value), places);
-    if (!(rounded < kMaxWordsNumber))
-        throw CalcFault{
-            QStringLiteral("'%1' is too large to be written in words").arg(formatFloat(value))};
-    const double wholePart = std::floor(rounded);
-    const double fraction = rounded - wholePart;
-    const quint64 whole = static_cast<quint64>(wholePart);
+    const SplitAmount amount = splitAmount(value, places);
+    const double rounded = amount.rounded;
+    const double fraction = amount.fraction;
+    const quint64 whole = amount.whole;
     const QString& code = options.currencyCode;
     const Currency currency = code.isEmpty()                 ? Currency::None
                               : code == QLatin1String("usd") ? Currency::Dollar
@@ -182,7 +179,7 @@ QString ukrainianNumberToWords(double value, const NumberWordOptions& options) {
         text += whole % 10 == 1 ? QStringLiteral(" ціла") : QStringLiteral(" цілих");
     }
     if ((options.showZeroSubunits || fraction != 0) && (options.processSubunits || places > 0)) {
-        const quint64 sub = static_cast<quint64>(std::llround(fraction * std::pow(10.0, places)));
+        const quint64 sub = subunitsOf(fraction, places);
         text += options.separator;
         text += options.processSubunits
                     ? wholeWords(sub, currency)

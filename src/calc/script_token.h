@@ -9,7 +9,8 @@ namespace zentavo {
 struct TScriptToken {
     // The token as written; a string literal keeps its quotes.
     QString TokenString;
-    // The white space (and, when the tokenizer drops comments, nothing of them) before the token.
+    // The white space before the token; where the tokenizer drops comments, the white space around
+    // them.
     QString BlanksBeforeToken;
     // The token kind (TokenKind) or, for a one-character token of no other kind, its character.
     quint16 TokenType = 0;

@@ -39,6 +39,8 @@ ScriptTokenizer::ScriptTokenizer(QStringView text, TokenizeOptions options, qsiz
     : m_text(text), m_options(options), m_pos(qBound<qsizetype>(0, start, text.size())) {}
 
 bool ScriptTokenizer::next(TScriptToken& token) {
+    // White space around dropped comments still separates the tokens it stood between.
+    QString blanksOfDropped;
     while (!m_stopped) {
         const qsizetype blanksStart = m_pos;
         while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
@@ -54,12 +56,17 @@ bool ScriptTokenizer::next(TScriptToken& token) {
             m_stopped = true;
             return false;
         }
-        if (token.TokenType == tkComment && !m_options.keepComments)
+        if (token.TokenType == tkComment && !m_options.keepComments) {
+            if (m_options.keepBlanks)
+                blanksOfDropped += blanks;
             continue;
-        if (m_options.keepBlanks)
+        }
+        if (!m_options.keepBlanks)
+            token.BlanksBeforeToken.clear();
+        else if (blanksOfDropped.isEmpty())
             token.BlanksBeforeToken = blanks.toString();
         else
-            token.BlanksBeforeToken.clear();
+            token.BlanksBeforeToken = blanksOfDropped + blanks;
         return true;
     }
     return false;

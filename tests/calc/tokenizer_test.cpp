@@ -49,6 +49,8 @@ TEST(Tokenizer, DroppedBlanksAndComments) {
         tokenizeScript(u"{a} 1 // b\n 2"_qs, TokenizeOptions{false, false, true});
     EXPECT_EQ(texts(r.tokens), QStringList({"1", "2"}));
     EXPECT_TRUE(r.tokens[1].BlanksBeforeToken.isEmpty());
+    const TokenizeResult kept = tokenizeScript(u"1 {a}\t2"_qs, TokenizeOptions{true, false, true});
+    EXPECT_EQ(kept.tokens[1].BlanksBeforeToken, u" \t"_qs);
 }
 
 TEST(Tokenizer, UnterminatedStringStopsWithLineNumber) {
