@@ -1,6 +1,7 @@
 #include "files/file_scanner.h"
 
 #include "common/temp_dir.h"
+#include "files/file_times_fixture.h"
 #include "platform/date_time_text.h"
 
 #include <QDir>
@@ -117,12 +118,7 @@ TEST(FileScanner, MatrixRowHoldsKindNameSizeAndTimes) {
     TestDir dir;
     const QString path = dir.write("f.txt", "12345");
     const QDateTime written(QDate(2024, 3, 5), QTime(14, 7, 9));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(written, QFileDevice::FileModificationTime));
-        ASSERT_TRUE(f.setFileTime(written.addDays(1), QFileDevice::FileAccessTime));
-    }
+    setFileTimes(path, written, written.addDays(1));
     TFileScanner scanner;
     const TStringMatrix rows = scan(scanner, dir.path());
     ASSERT_EQ(rows.size(), 1);

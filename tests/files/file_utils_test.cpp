@@ -3,6 +3,7 @@
 #include "files/text_file.h"
 
 #include "common/temp_dir.h"
+#include "files/file_times_fixture.h"
 #include "platform/build_info.h"
 #include "platform/day_serial.h"
 
@@ -19,12 +20,7 @@ TEST(FileUtils, TimesAndSizes) {
     TestDir dir;
     const QString path = dir.write("f.txt", "hello");
     const QDateTime written(QDate(2023, 11, 2), QTime(8, 30, 0));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(written, QFileDevice::FileModificationTime));
-        ASSERT_TRUE(f.setFileTime(written.addSecs(60), QFileDevice::FileAccessTime));
-    }
+    setFileTimes(path, written, written.addSecs(60));
     EXPECT_DOUBLE_EQ(fileLastWriteTime(path), platform::toDaySerial(written));
     EXPECT_DOUBLE_EQ(fileLastAccessTime(path), platform::toDaySerial(written.addSecs(60)));
     EXPECT_GT(fileCreationTime(path), 0.0);        // birth time, or last write where not kept
