@@ -166,7 +166,7 @@ std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
     for (const QString& entry : entries) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         bool ok = false;
-        const qlonglong position = eq > 0 ? entry.left(eq).toLongLong(&ok) : -1;
+        const qlonglong position = eq > 0 ? QStringView(entry).left(eq).toLongLong(&ok) : -1;
         if (!ok || position < 0 || !entry.at(0).isDigit()) {
             throw ProjectError(
                 QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));

@@ -113,40 +113,46 @@ void TZentavoProject::record(IktUndoRedoCommandPtr command) {
     Q_EMIT OnUndoRedoChange(this);
 }
 
-void TZentavoProject::setString(QString& field, QLatin1StringView name, const QString& value) {
+namespace {
+
+// The setter protocol: an equal value changes nothing; unlocked, the change goes through a
+// recorded command (which assigns with the project locked); locked, the field is assigned.
+template <typename T, typename MakeCommand>
+void assignProperty(TZentavoProject& project, bool locked, T& field, const T& value,
+                    MakeCommand makeCommand,
+                    void (TZentavoProject::*record)(IktUndoRedoCommandPtr)) {
     if (field == value) {
         return;
     }
-    if (FLockCount < 1) {
-        record(std::make_shared<TChangeStringPropertyCommand>(this, QString(name), value));
+    if (!locked) {
+        (project.*record)(makeCommand());
     } else {
         field = value;
     }
-    SetModified(true);
+    project.SetModified(true);
+}
+
+} // namespace
+
+void TZentavoProject::setString(QString& field, QLatin1StringView name, const QString& value) {
+    assignProperty(
+        *this, FLockCount >= 1, field, value,
+        [&] { return std::make_shared<TChangeStringPropertyCommand>(this, QString(name), value); },
+        &TZentavoProject::record);
 }
 
 void TZentavoProject::setInteger(int& field, QLatin1StringView name, int value) {
-    if (field == value) {
-        return;
-    }
-    if (FLockCount < 1) {
-        record(std::make_shared<TChangeIntegerPropertyCommand>(this, QString(name), value));
-    } else {
-        field = value;
-    }
-    SetModified(true);
+    assignProperty(
+        *this, FLockCount >= 1, field, value,
+        [&] { return std::make_shared<TChangeIntegerPropertyCommand>(this, QString(name), value); },
+        &TZentavoProject::record);
 }
 
 void TZentavoProject::setBoolean(bool& field, QLatin1StringView name, bool value) {
-    if (field == value) {
-        return;
-    }
-    if (FLockCount < 1) {
-        record(std::make_shared<TInvertBooleanPropertyCommand>(this, QString(name)));
-    } else {
-        field = value;
-    }
-    SetModified(true);
+    assignProperty(
+        *this, FLockCount >= 1, field, value,
+        [&] { return std::make_shared<TInvertBooleanPropertyCommand>(this, QString(name)); },
+        &TZentavoProject::record);
 }
 
 void TZentavoProject::SetEngineVersion(const QString& Value) {
