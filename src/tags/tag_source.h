@@ -8,6 +8,10 @@
 
 namespace zentavo {
 
+// Bytes read from a file at once and kept for the reads that follow: a whole small file, or
+// the head or tail of a large one, costs a single read.
+inline constexpr qint64 kTagSourceBlockSize = 64 * 1024;
+
 // The bytes a tag reader reads from: an open file or bytes in memory. Reads are positioned and
 // clamped to the end, so a declared size can never make a reader allocate more than the source
 // holds. A failed file read is remembered (failed()) and returns no bytes.
@@ -32,7 +36,10 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    QByteArray m_bytes;
+    QByteArray readFile(qint64 offset, qint64 count);
+
+    QByteArray m_bytes; // the bytes in memory, or the last block read from the file
+    qint64 m_blockStart = 0;
     std::unique_ptr<QFile> m_file;
     qint64 m_size = 0;
     bool m_failed = false;

@@ -293,3 +293,41 @@ TEST(Id3v2TagTest, AssignCopiesTheWholeState) {
     EXPECT_TRUE(source.IsEmpty());
     EXPECT_TRUE(source.ParseAudioAttrs());
 }
+
+TEST(Id3v2TagFileTest, LargeFilesAreReadAcrossReadBlocks) {
+    TestDir dir;
+    // A frame larger than a read block before the title, and the ID3v1 record far behind.
+    const QByteArray big = frame23("PRIV", QByteArray(3 * kTagSourceBlockSize, 'p'));
+    const QString path = dir.write(
+        "big.mp3", id3v2Tag(3, big + frame23("TIT2", latin1Text("After"))) + mpegFrame() +
+                       QByteArray(5 * kTagSourceBlockSize, '\0') + id3v1({"V1", "", "", "", ""}));
+    TktMp3ID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(path), kTagResultOk);
+    EXPECT_EQ(tag.Frames()[0].Stream.size(), 3 * kTagSourceBlockSize);
+    EXPECT_EQ(tag.Title(), "After");
+    EXPECT_EQ(tag.MusicFileType(), mftMPEG);
+
+    const QString fallback =
+        dir.write("fallback.mp3", id3v2Tag(3, frame23("TCOM", latin1Text("C"))) +
+                                      QByteArray(5 * kTagSourceBlockSize, '\0') +
+                                      id3v1({"V1", "", "", "", ""}));
+    ASSERT_EQ(tag.LoadFromFile(fallback), kTagResultOk);
+    EXPECT_EQ(tag.Title(), "V1");
+}
+
+TEST(TagSourceTest, FileReadsAreClampedToTheEnd) {
+    TestDir dir;
+    const QByteArray bytes = QByteArray(kTagSourceBlockSize + 10, 'a') + "tail";
+    TagSource source;
+    ASSERT_TRUE(source.openFile(dir.write("f.bin", bytes)));
+    EXPECT_EQ(source.size(), bytes.size());
+    EXPECT_EQ(source.read(bytes.size() - 4, 100), "tail");
+    EXPECT_EQ(source.read(0, 3), "aaa");
+    EXPECT_EQ(source.read(kTagSourceBlockSize + 8, 4), "aata");
+    EXPECT_TRUE(source.read(bytes.size(), 1).isEmpty());
+    EXPECT_TRUE(source.read(-1, 5).isEmpty());
+    EXPECT_EQ(source.read(0, 1ll << 40).size(), bytes.size());
+    EXPECT_FALSE(source.failed());
+    EXPECT_FALSE(source.openFile(dir.file("missing")));
+    EXPECT_EQ(source.size(), 0);
+}
