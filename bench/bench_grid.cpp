@@ -1,8 +1,11 @@
 // Sorting a grid of 100,000 rows by each kind of key, and exporting such a grid to each format.
+#include "grid/export_command.h"
 #include "grid/string_grid.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -62,6 +65,55 @@ void BM_SortFileList(benchmark::State& state) {
     state.SetLabel(QStringLiteral("100000 rows, column %1").arg(col).toStdString());
 }
 BENCHMARK(BM_SortFileList)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
+double statusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// Resets the peak resident size so that the next reading shows the peak of what follows.
+void resetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Exports a file list grid in the format of the tag; the counter shows how far the resident
+// size rose above what the grid already held (the export table included).
+void BM_ExportFileList(benchmark::State& state) {
+    const int tag = int(state.range(0));
+    const int rows = int(state.range(1));
+    TktStringGrid grid;
+    fillFileList(grid, rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.") + exportFormatInfo(tag).DefaultExt);
+    double extra = 0;
+    for (auto _ : state) {
+        const double before = statusKiB("VmRSS:");
+        resetPeak();
+        exportGridToFile(grid, egkFileList, tag, path);
+        extra = std::max(extra, statusKiB("VmHWM:") - before);
+    }
+    state.counters["peak_extra_MiB"] = extra / 1024;
+    state.counters["file_MiB"] = double(QFile(path).size()) / (1024 * 1024);
+    state.SetLabel(QStringLiteral("%1 rows to %2")
+                       .arg(rows)
+                       .arg(exportFormatInfo(tag).DefaultExt)
+                       .toStdString());
+}
+BENCHMARK(BM_ExportFileList)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {100000}})
+    ->Args({5, 50000})
+    ->Args({5, 200000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

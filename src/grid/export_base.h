@@ -95,6 +95,8 @@ protected:
     void FlushBuffer(bool always);
     TextEncoding CurrentEncoding() const { return m_encoding; }
     const QString& ExportFileName() const { return m_fileName; }
+    // The step of the lifecycle being written (for error reports).
+    TExportLevel CurrentLevel() const { return m_level; }
     int CurrentRecord() const { return m_record; }
     quint32 SourceRowNumber() const { return m_sourceRow; }
     // The decimal separator of number texts: the locale's unless a writer asks for ".".

@@ -1,5 +1,7 @@
 #include "grid/html_export.h"
 
+#include "grid/markup_escape.h"
+
 namespace zentavo {
 
 namespace {
@@ -24,38 +26,14 @@ QString alignmentName(TExportAlignment alignment) {
 } // namespace
 
 QString htmlFontMarkup(const QString& text, const TExportFont& font) {
-    QString value;
-    value.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        switch (ch.unicode()) {
-        case u'<':
-            value += QLatin1String("&lt;");
-            break;
-        case u'>':
-            value += QLatin1String("&gt;");
-            break;
-        case u'&':
-            value += QLatin1String("&amp;");
-            break;
-        case u'"':
-            value += QLatin1String("&quot;");
-            break;
-        case u'\r':
-            if (i + 1 < text.size() && text[i + 1] == u'\n') {
-                value += QLatin1String("<br>");
-                ++i;
-            } else {
-                value += ch;
-            }
-            break;
-        case u'\n':
-            value += QLatin1String("<br>");
-            break;
-        default:
-            value += ch;
-        }
-    }
+    static constexpr TMarkupEntity kEntities[] = {{u'<', QLatin1String("&lt;")},
+                                                  {u'>', QLatin1String("&gt;")},
+                                                  {u'&', QLatin1String("&amp;")},
+                                                  {u'"', QLatin1String("&quot;")}};
+    // A CR LF pair and a lone LF break the line; a lone CR stays.
+    QString value = replaceEntities(text, kEntities);
+    value.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    value.replace(u'\n', QLatin1String("<br>"));
     if (value.isEmpty())
         value = QStringLiteral("&nbsp;");
     QString style = u"color: #" + htmlColor(font.Color);

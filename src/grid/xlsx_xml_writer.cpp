@@ -1,6 +1,7 @@
 #include "grid/xlsx_xml_writer.h"
 
 #include "grid/export_error.h"
+#include "grid/markup_escape.h"
 
 namespace zentavo {
 
@@ -9,30 +10,18 @@ constexpr qsizetype kFlushSize = 8000;
 }
 
 QString escapeXlsxText(QStringView text) {
-    QString result;
-    result.reserve(text.size());
+    static constexpr TMarkupEntity kEntities[] = {{u'&', QLatin1String("&amp;")},
+                                                  {u'<', QLatin1String("&lt;")},
+                                                  {u'>', QLatin1String("&gt;")},
+                                                  {u'"', QLatin1String("&quot;")}};
+    QString kept;
+    kept.reserve(text.size());
     for (QChar ch : text) {
         const char16_t unit = ch.unicode();
-        if (unit < 32 && unit != u'\t' && unit != u'\n' && unit != u'\r')
-            continue;
-        switch (unit) {
-        case u'&':
-            result += QLatin1String("&amp;");
-            break;
-        case u'<':
-            result += QLatin1String("&lt;");
-            break;
-        case u'>':
-            result += QLatin1String("&gt;");
-            break;
-        case u'"':
-            result += QLatin1String("&quot;");
-            break;
-        default:
-            result += ch;
-        }
+        if (unit >= 32 || unit == u'\t' || unit == u'\n' || unit == u'\r')
+            kept += ch;
     }
-    return result;
+    return replaceEntities(kept, kEntities);
 }
 
 TXlsxXmlWriter::TXlsxXmlWriter(const QString& path, bool declaration) : m_file(path) {

@@ -1,6 +1,7 @@
 #include "grid/xml_packet.h"
 
 #include "grid/export_error.h"
+#include "grid/markup_escape.h"
 #include "grid/number_text.h"
 
 #include <QSaveFile>
@@ -71,42 +72,13 @@ private:
 } // namespace
 
 QString xmlPacketEscape(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'<':
-            result += QLatin1String("&lt;");
-            break;
-        case u'>':
-            result += QLatin1String("&gt;");
-            break;
-        case u'&':
-            result += QLatin1String("&amp;");
-            break;
-        case u'\'':
-            result += QLatin1String("&apos;");
-            break;
-        case u'"':
-            result += QLatin1String("&quot;");
-            break;
-        case u'\r':
-            result += QLatin1String("&#013;");
-            break;
-        case u'\n':
-            result += QLatin1String("&#010;");
-            break;
-        case u'\t':
-            result += QLatin1String("&#009;");
-            break;
-        case u'\\':
-            result += QLatin1String("&#092;");
-            break;
-        default:
-            result += ch;
-        }
-    }
-    return result;
+    static constexpr TMarkupEntity kEntities[] = {
+        {u'<', QLatin1String("&lt;")},    {u'>', QLatin1String("&gt;")},
+        {u'&', QLatin1String("&amp;")},   {u'\'', QLatin1String("&apos;")},
+        {u'"', QLatin1String("&quot;")},  {u'\r', QLatin1String("&#013;")},
+        {u'\n', QLatin1String("&#010;")}, {u'\t', QLatin1String("&#009;")},
+        {u'\\', QLatin1String("&#092;")}};
+    return replaceEntities(text, kEntities);
 }
 
 QString xmlPacketDateTime(const QDateTime& moment) {
