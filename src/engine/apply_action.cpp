@@ -12,7 +12,7 @@ namespace zentavo {
 namespace {
 
 int countParameter(const QString& text) {
-    const std::optional<int> count = parseInteger(text);
+    const std::optional<int> count = integerParameter(text);
     if (!count)
         throw EngineError(invalidIntegerMessage(text));
     return *count;

@@ -14,7 +14,7 @@ QStringView schemaDigits(QStringView schema) {
 
 std::optional<QString> enumerationNumber(QStringView schema, int fileIndex) {
     const QStringView digits = schemaDigits(schema);
-    const std::optional<int> start = parseInteger(digits);
+    const std::optional<int> start = integerParameter(digits);
     if (!start)
         return std::nullopt;
     QString number = QString::number(qint64(*start) + fileIndex);

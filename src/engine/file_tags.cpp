@@ -15,30 +15,30 @@ constexpr std::array<const char*, kTagVariableCount> kVariables{
 
 TFileTags fromId3v2(const TktMp3ID3v2Tag& tag) {
     TFileTags t;
-    t[tfArtist] = tag.Artist();
-    t[tfTitle] = tag.Title();
-    t[tfAlbum] = tag.Album();
-    t[tfTrack] = tag.Track();
-    t[tfGenre] = tag.Genre();
-    t[tfComment] = tag.Comment();
-    t[tfYear] = tag.Year();
-    t[tfComposer] = tag.Composer();
-    t[tfEncoder] = tag.Encoder();
-    t[tfCopyright] = tag.Copyright();
-    t[tfUrl] = tag.WebURL();
+    t[tvArtist] = tag.Artist();
+    t[tvTitle] = tag.Title();
+    t[tvAlbum] = tag.Album();
+    t[tvTrack] = tag.Track();
+    t[tvGenre] = tag.Genre();
+    t[tvComment] = tag.Comment();
+    t[tvYear] = tag.Year();
+    t[tvComposer] = tag.Composer();
+    t[tvEncoder] = tag.Encoder();
+    t[tvCopyright] = tag.Copyright();
+    t[tvUrl] = tag.WebURL();
     return t;
 }
 
 // ID3v1 has no composer, encoder, copyright or address; those stay empty.
 TFileTags fromId3v1(const TktMp3ID3v1Tag& tag) {
     TFileTags t;
-    t[tfArtist] = tag.Artist;
-    t[tfTitle] = tag.Title;
-    t[tfAlbum] = tag.Album;
-    t[tfTrack] = tag.TrackAsString;
-    t[tfGenre] = tag.Genre;
-    t[tfComment] = tag.Comment;
-    t[tfYear] = tag.Year;
+    t[tvArtist] = tag.Artist;
+    t[tvTitle] = tag.Title;
+    t[tvAlbum] = tag.Album;
+    t[tvTrack] = tag.TrackAsString;
+    t[tvGenre] = tag.Genre;
+    t[tvComment] = tag.Comment;
+    t[tvYear] = tag.Year;
     return t;
 }
 

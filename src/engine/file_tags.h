@@ -10,17 +10,17 @@ namespace zentavo {
 
 // The eleven tag variables, in the order they are substituted.
 enum TTagVariable {
-    tfArtist,
-    tfTitle,
-    tfAlbum,
-    tfTrack,
-    tfGenre,
-    tfComment,
-    tfYear,
-    tfComposer,
-    tfEncoder,
-    tfCopyright,
-    tfUrl,
+    tvArtist,
+    tvTitle,
+    tvAlbum,
+    tvTrack,
+    tvGenre,
+    tvComment,
+    tvYear,
+    tvComposer,
+    tvEncoder,
+    tvCopyright,
+    tvUrl,
 };
 inline constexpr int kTagVariableCount = 11;
 

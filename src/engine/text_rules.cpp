@@ -31,7 +31,7 @@ QString asciiUpper(QStringView text) {
     return out;
 }
 
-std::optional<int> parseInteger(QStringView text) {
+std::optional<int> integerParameter(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;

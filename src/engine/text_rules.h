@@ -17,7 +17,7 @@ QString asciiUpper(QStringView text);
 
 // The integer a text holds: leading blanks, an optional sign, then decimal digits only, within
 // the 32-bit range. Anything else gives no value.
-std::optional<int> parseInteger(QStringView text);
+std::optional<int> integerParameter(QStringView text);
 
 // "'%s' is not a valid integer value" with the text in place of %s.
 QString invalidIntegerMessage(QStringView text);
