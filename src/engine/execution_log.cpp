@@ -1,0 +1,86 @@
+#include "engine/execution_log.h"
+
+#include "engine/log_stream.h"
+
+namespace zentavo {
+
+namespace {
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+}
+
+QString logEntryText(const QString& tag, const QString& value) {
+    return tag.isEmpty() ? value : tag + QStringLiteral(": ") + value;
+}
+
+QString logEntryXml(const QString& tag, const QString& value) {
+    const QString name = tag.trimmed();
+    QString escaped = value;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    if (name.isEmpty())
+        return QStringLiteral("<!-- ") +
+               (escaped.startsWith(QLatin1Char('-')) ? QString() : escaped) + QStringLiteral("-->");
+    if (escaped.isEmpty())
+        return QLatin1Char('<') + name + QStringLiteral(" />");
+    return QLatin1Char('<') + name + QLatin1Char('>') + escaped + QStringLiteral("</") + name +
+           QLatin1Char('>');
+}
+
+QString errorEntryValue(const QString& message) {
+    QString value = message;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return value;
+}
+
+void TExecutionLog::entry(const QString& tag, const QString& value) {
+    if (m_screen)
+        m_screen->append(m_screenIsXml ? logEntryXml(tag, value) : logEntryText(tag, value));
+    if (m_file)
+        m_file->writeLine(m_fileIsXml ? logEntryXml(tag, value) : logEntryText(tag, value));
+}
+
+void TExecutionLog::xmlLine(const QString& line) {
+    if (m_screen && m_screenIsXml)
+        m_screen->append(line);
+    if (m_file && m_fileIsXml)
+        m_file->writeLine(line);
+}
+
+void openExecutionLogFile(TLogStream& stream, const QString& path, bool append, bool isXml) {
+    stream.open(path, append);
+    if (!append)
+        stream.writeBytes(kByteOrderMark);
+    bool insideEarlierRun = false;
+    if (append && stream.appendedToContent()) {
+        if (isXml) {
+            // Only the last bytes are searched, so a long log is never read whole.
+            const QByteArray tail = stream.tail(32, 5);
+            const qsizetype at = tail.lastIndexOf(kExecutionLogClose.toLatin1());
+            if (at >= 0) {
+                stream.truncateAt(stream.size() - tail.size() + at);
+                stream.writeLine(logEntryXml(QString(), kLogSeparator));
+                stream.writeLine(logEntryXml(QString(), kLogSeparator));
+                insideEarlierRun = true;
+            } else {
+                stream.writeLine(QString());
+            }
+        } else {
+            stream.writeLine(QString());
+        }
+    }
+    if (isXml) {
+        if (!stream.appendedToContent())
+            stream.writeLine(kXmlDeclaration);
+        if (!insideEarlierRun)
+            stream.writeLine(kExecutionLogOpen);
+    }
+}
+
+void openExtendedLogFile(TLogStream& stream, const QString& path, bool append) {
+    stream.open(path, append);
+    if (stream.appendedToContent())
+        stream.writeLine(QString());
+    else if (!append)
+        stream.writeBytes(kByteOrderMark);
+}
+
+} // namespace zentavo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The loop shared by the test run, the real run and the unattended run: every file of the list
+// gets its new name, and in a real run is copied or moved there, with log entries, the extended
+// log line and the undo record of each file processed.
+namespace zentavo {
+
+class TZentavoProject;
+class TLogStream;
+
+// File no, source file name, action, target file name, error or warning.
+using TPreviewRow = std::array<QString, 5>;
+
+enum class TOverwriteAnswer { Yes, No, Cancel };
+
+// The run's progress callback: sets cancel to end the run.
+using TRunProgress = std::function<void(int index, int fileCount, const QString& source,
+                                        const QString& target, bool isTest, bool& cancel)>;
+
+struct TRunOptions {
+    bool Interactive = false;
+    bool Test = false;
+    bool ScreenLogIsXml = false;
+    TLogStream* LogFile = nullptr; // already opened (unattended run); else the loop opens its own
+    std::vector<TPreviewRow>* PreviewRows = nullptr;
+    QStringList* ScreenLog = nullptr;
+    TRunProgress OnProgress;
+    // The overwrite question of interactive runs; no question means Yes.
+    std::function<TOverwriteAnswer(const QString& target)> AskOverwrite;
+    // The clock of the start and finish entries; the local time when not set.
+    std::function<QDateTime()> Now;
+    // Called right before a file is copied or moved, so a test can make the world change.
+    std::function<void(const QString& source, const QString& target)> BeforeFileOperation;
+};
+
+struct TRunResult {
+    int ProcessedCount = 0;
+    QString CurrentError;
+    bool LogOpenFailed = false;  // a log could not be opened: no file was processed
+    bool ClosingWritten = false; // the finish entry and the closing lines were written
+};
+
+// Runs the project's actions over its file list. Per-file failures become log entries; throws
+// EngineError for a new name that is no valid path, a log that cannot be written or an
+// extended-log script that cannot be evaluated (the log files are then closed without their
+// closing lines).
+TRunResult RunLoop(TZentavoProject& project, const TRunOptions& options);
+
+// "File '%s' has already been written by this run." Never fails.
+QString writtenTwiceError(const QString& target);
+
+} // namespace zentavo

@@ -1,0 +1,59 @@
+#include "engine/execution_undo.h"
+
+#include "platform/file_ops.h"
+#include "project/zentavo_project.h"
+
+#include <QVariant>
+
+namespace zentavo {
+
+namespace {
+// Kept beside the records on the project object, as a run's records belong to the project.
+constexpr const char* kRunActionProperty = "zentavoRunRenaming";
+} // namespace
+
+void rememberRunAction(TZentavoProject& project, bool renaming) {
+    project.setProperty(kRunActionProperty, renaming);
+}
+
+bool recordedRunAction(const TZentavoProject& project) {
+    const QVariant value = project.property(kRunActionProperty);
+    return value.isValid() ? value.toBool() : project.Renaming();
+}
+
+TUndoExecutionResult UndoExecution(TZentavoProject& project) {
+    TUndoExecutionResult result;
+    const bool moved = recordedRunAction(project);
+    QStringList& files = project.UndoFileList();
+    while (!files.isEmpty()) {
+        const QString& record = files.constLast();
+        const qsizetype star = record.indexOf(QLatin1Char('*'));
+        const QString source = star < 0 ? record : record.left(star);
+        const QString target = star < 0 ? QString() : record.mid(star + 1);
+        const bool sameFile = platform::sameExistingFile(source, target);
+        if (moved || sameFile || !platform::pathExists(source)) {
+            if (platform::moveFile(target, source, sameFile) != platform::FileOpResult::Done) {
+                result.Error = QStringLiteral("Unable to rename file\r\n'%1'.").arg(target);
+                return result;
+            }
+        } else if (!platform::deleteFile(target)) {
+            result.Error = QStringLiteral("Unable to delete file\r\n'%1'.").arg(target);
+            return result;
+        }
+        files.removeLast();
+        ++result.UndoneCount;
+    }
+    QStringList& folders = project.UndoFolderList();
+    while (!folders.isEmpty()) {
+        if (!platform::removeFolder(folders.constLast())) {
+            result.Error =
+                QStringLiteral("Unable to delete folder\r\n'%1'.").arg(folders.constLast());
+            return result;
+        }
+        folders.removeLast();
+    }
+    project.ClearLogs();
+    return result;
+}
+
+} // namespace zentavo

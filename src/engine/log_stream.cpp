@@ -1,0 +1,91 @@
+#include "engine/log_stream.h"
+
+#include "engine/engine_error.h"
+
+namespace zentavo {
+
+namespace {
+constexpr qsizetype kBufferSize = 64 * 1024;
+}
+
+TLogStream::~TLogStream() {
+    if (!m_file.isOpen())
+        return;
+    if (!m_buffer.isEmpty())
+        m_file.write(m_buffer);
+    m_file.close();
+}
+
+void TLogStream::open(const QString& path, bool append) {
+    m_path = path;
+    m_file.setFileName(path);
+    m_buffer.clear();
+    m_createdAnew = !(append && m_file.exists());
+    const QIODevice::OpenMode mode =
+        m_createdAnew ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite;
+    if (!m_file.open(mode | QIODevice::Unbuffered))
+        throw EngineError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, m_file.errorString()));
+    m_openedSize = m_createdAnew ? 0 : m_file.size();
+    m_appendedToContent = m_openedSize > 0;
+    if (!m_createdAnew && !m_file.seek(m_openedSize))
+        fail();
+    m_buffer.reserve(kBufferSize);
+}
+
+QByteArray TLogStream::tail(qint64 count, qint64 skipFirst) {
+    const qint64 start =
+        m_openedSize < count + skipFirst ? qMin(skipFirst, m_openedSize) : m_openedSize - count;
+    if (!m_file.seek(start))
+        fail();
+    const QByteArray bytes = m_file.read(m_openedSize - start);
+    if (!m_file.seek(m_openedSize))
+        fail();
+    return bytes;
+}
+
+void TLogStream::truncateAt(qint64 position) {
+    if (!m_file.resize(position) || !m_file.seek(position))
+        fail();
+}
+
+void TLogStream::writeBytes(const QByteArray& bytes) {
+    m_buffer += bytes;
+    if (m_buffer.size() >= kBufferSize)
+        flushBuffer();
+}
+
+void TLogStream::writeLine(const QString& line) {
+    m_buffer += line.toUtf8();
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= kBufferSize)
+        flushBuffer();
+}
+
+void TLogStream::flushBuffer() {
+    if (m_buffer.isEmpty())
+        return;
+    const qint64 written = m_file.write(m_buffer);
+    const bool complete = written == m_buffer.size();
+    m_buffer.clear();
+    if (!complete)
+        fail();
+}
+
+void TLogStream::close() {
+    if (!m_file.isOpen())
+        return;
+    flushBuffer();
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        fail();
+}
+
+void TLogStream::fail() {
+    const QString reason = m_file.errorString();
+    m_buffer.clear();
+    m_file.close();
+    throw EngineError(QStringLiteral("Unable to write file\r\n'%1'.\r\n%2").arg(m_path, reason));
+}
+
+} // namespace zentavo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// A log file owned by one run: UTF-8 lines ending in CR LF, written through the run's own buffer
+// so that a full disk or an I/O error is reported by the write that meets it, never lost.
+namespace zentavo {
+
+class TLogStream {
+public:
+    TLogStream() = default;
+    ~TLogStream(); // closes quietly: a run that ends by an error keeps its own message
+    TLogStream(const TLogStream&) = delete;
+    TLogStream& operator=(const TLogStream&) = delete;
+
+    // Opens the file for appending when asked and it exists (positioned at its end), else
+    // creates it anew, replacing an existing one. Throws EngineError with the reason when the
+    // file cannot be opened.
+    void open(const QString& path, bool append);
+    bool isOpen() const { return m_file.isOpen(); }
+    const QString& path() const { return m_path; }
+    // Whether the file existed with some content when it was opened for appending.
+    bool appendedToContent() const { return m_appendedToContent; }
+    // Whether the file was created anew (not opened for appending).
+    bool createdAnew() const { return m_createdAnew; }
+
+    // The last bytes of the file as opened, up to count (for finding a closing tag).
+    QByteArray tail(qint64 count, qint64 skipFirst);
+    // Continues writing at the byte position, dropping what followed it. Throws EngineError.
+    void truncateAt(qint64 position);
+    qint64 size() const { return m_openedSize; }
+
+    // Throws EngineError when the bytes cannot be written.
+    void writeBytes(const QByteArray& bytes);
+    // The text in UTF-8 followed by CR LF. Throws EngineError.
+    void writeLine(const QString& line);
+    // Writes what is buffered and closes. Throws EngineError when the last bytes cannot be
+    // written; the file is closed all the same.
+    void close();
+
+private:
+    void flushBuffer();
+    [[noreturn]] void fail();
+
+    QString m_path;
+    QFile m_file;
+    QByteArray m_buffer;
+    qint64 m_openedSize = 0;
+    bool m_appendedToContent = false;
+    bool m_createdAnew = false;
+};
+
+} // namespace zentavo

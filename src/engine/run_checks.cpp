@@ -1,0 +1,55 @@
+#include "engine/run_checks.h"
+
+#include "engine/action_parameters.h"
+#include "project/zentavo_project.h"
+
+namespace zentavo {
+
+QString checkEnumerationSchema(const QString& schema, int actionNumber, qsizetype fileCount) {
+    const QString trimmed = schema.trimmed();
+    bool ok = false;
+    qint64 start = trimmed.toLongLong(&ok);
+    if (!ok) {
+        QString digits = trimmed;
+        while (digits.startsWith(QLatin1Char('#')))
+            digits.remove(0, 1);
+        start = digits.toLongLong(&ok);
+    }
+    if (!ok)
+        return QStringLiteral("Action %1: Invalid enumeration schema.").arg(actionNumber);
+    // Past 18 digits the schema holds more numbers than any list can have files.
+    if (trimmed.size() > 18)
+        return QString();
+    qint64 capacity = 1;
+    for (qsizetype i = 0; i < trimmed.size(); ++i)
+        capacity *= 10;
+    if (capacity - start < fileCount)
+        return QStringLiteral("Action %1: Enumeration schema dimension does not correspond to the "
+                              "number of files.\r\nPlease extend the schema dimension by adding "
+                              "symbols to the left.")
+            .arg(actionNumber);
+    return QString();
+}
+
+QString checkProjectForRun(const TZentavoProject& project, bool useSourceLocation) {
+    if (project.FileList().isEmpty())
+        return QStringLiteral("Please select files to rename or copy.");
+    if (useSourceLocation && project.FilenameActionList().isEmpty() &&
+        project.ExtensionActionList().isEmpty())
+        return QStringLiteral("The project settings do not allow to copy/rename files.\r\nPlease "
+                              "select another target location or add action(s) to change file "
+                              "name(s).");
+    const QStringList& actions = project.FilenameActionList();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (!actions[i].toUpper().startsWith(QLatin1String("USE_NUMERIC_SCHEMA")))
+            continue;
+        const TActionParameters parameters = readActionParameters(actions[i], false);
+        const QString message =
+            checkEnumerationSchema(parameters.Schema, int(i + 1), project.FileList().size());
+        if (!message.isEmpty())
+            return message;
+    }
+    return QString();
+}
+
+} // namespace zentavo

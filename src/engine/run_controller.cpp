@@ -1,0 +1,146 @@
+#include "engine/run_controller.h"
+
+#include "engine/engine_error.h"
+#include "engine/execution_undo.h"
+#include "engine/folder_chain.h"
+#include "engine/run_checks.h"
+#include "platform/file_ops.h"
+#include "platform/paths.h"
+#include "project/zentavo_project.h"
+
+namespace zentavo {
+
+QString processedMessage(int count) {
+    if (count == 0)
+        return QStringLiteral("0 files processed.");
+    if (count == 1)
+        return QStringLiteral("1 file succesffully processed.");
+    return QStringLiteral("%1 files succesffully processed.").arg(count);
+}
+
+bool TRunController::runChecks(bool isTest) {
+    const QString failed = checkProjectForRun(m_project, !UseTargetFolder);
+    if (!failed.isEmpty()) {
+        m_dialogs.ShowError(failed);
+        return false;
+    }
+    if (!isTest) {
+        QString question = QStringLiteral("Execute specified actions for selected files (%1)?")
+                               .arg(m_project.FileList().size());
+        if (m_project.OverwriteExisting())
+            question += QStringLiteral(
+                "\r\n\r\nAttention! The project parameters will disable undo function.");
+        if (!m_dialogs.AskOkCancel(question))
+            return false;
+        UndoEnabled = false;
+    }
+    QStringList created;
+    if (UseTargetFolder) {
+        const QString folder = m_project.TargetDir().trimmed();
+        if (folder.isEmpty()) {
+            m_dialogs.ShowError(QStringLiteral("Please specify target location."));
+            return false;
+        }
+        if (!platform::isFolder(folder)) {
+            if (!m_dialogs.AskOkCancel(
+                    QStringLiteral("Folder '%1' does not exist. Create it now?").arg(folder)))
+                return false;
+            const TFolderChainResult chain = createFolderChain(folder, false);
+            created = chain.Created;
+            if (!chain.ok()) {
+                m_dialogs.ShowError(folderCreateError(chain.FailedLevel));
+                return false;
+            }
+        }
+    }
+    if (!isTest) {
+        m_project.ClearLogs();
+        m_project.UndoFolderList().append(created);
+    }
+    return true;
+}
+
+void TRunController::ExecuteProject(bool isTest) {
+    if (!runChecks(isTest))
+        return;
+    TRunOptions options = LoopOptions;
+    options.Interactive = true;
+    options.Test = isTest;
+    options.ScreenLogIsXml = XmlScreenLog;
+    options.LogFile = nullptr;
+    m_previewRows.clear();
+    if (isTest)
+        options.PreviewRows = &m_previewRows;
+    else
+        options.ScreenLog = &m_screenLog;
+    options.OnProgress = [this](int index, int count, const QString& source, const QString& target,
+                                bool test, bool& cancel) {
+        m_dialogs.Progress(index, count, source, target, test, cancel);
+    };
+    options.AskOverwrite = [this](const QString& target) {
+        return m_dialogs.AskOverwrite(
+            QStringLiteral("File '%1' already exists. Overwrite it?").arg(target));
+    };
+    TRunResult result;
+    try {
+        result = RunLoop(m_project, options);
+    } catch (const EngineError& e) {
+        m_dialogs.ShowError(e.message());
+        if (!isTest)
+            updateUndoState();
+        return;
+    }
+    m_processed = result.ProcessedCount;
+    if (!result.CurrentError.isEmpty())
+        m_dialogs.ShowError(result.CurrentError);
+    if (!isTest)
+        updateUndoState();
+    showFinalMessage(isTest);
+}
+
+void TRunController::updateUndoState() {
+    UndoEnabled = !m_project.OverwriteExisting() &&
+                  (!m_project.UndoFileList().isEmpty() || !m_project.UndoFolderList().isEmpty());
+    if (!UndoEnabled)
+        return;
+    for (qsizetype i = m_screenLog.size() - 1; i >= 0; --i) {
+        const QString& line = m_screenLog[i];
+        if (!line.startsWith(QLatin1String("FinishTime"), Qt::CaseInsensitive))
+            continue;
+        const qsizetype at = line.indexOf(QLatin1String(": "));
+        const QString finish = at < 0 ? QString() : line.mid(at + 2);
+        UndoHint = QStringLiteral("Undo Execution (%1 - %2)")
+                       .arg(platform::extractFileName(m_project.FileName()), finish);
+        break;
+    }
+}
+
+void TRunController::showFinalMessage(bool isTest) {
+    if (isTest) {
+        m_dialogs.ShowInformation(QStringLiteral("Test finished. Please see log for details."));
+        return;
+    }
+    const QString message = processedMessage(m_processed);
+    const QString& log = m_project.LogFile();
+    if (log.isEmpty() || !platform::pathExists(log)) {
+        m_dialogs.ShowInformation(message);
+        return;
+    }
+    if (m_dialogs.AskYesNo(message +
+                           QStringLiteral("\r\n\r\nExecution log written to file '%1'.").arg(log) +
+                           QStringLiteral("\r\n\r\nDo you want to open log file?")))
+        m_dialogs.OpenLogFile(log);
+}
+
+void TRunController::UndoExecution() {
+    const TUndoExecutionResult result = zentavo::UndoExecution(m_project);
+    if (!result.Error.isEmpty()) {
+        m_dialogs.ShowError(result.Error);
+        return;
+    }
+    m_screenLog.clear();
+    UndoHint = QStringLiteral("Undo Execution");
+    UndoEnabled = false;
+}
+
+} // namespace zentavo

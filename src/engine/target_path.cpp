@@ -1,0 +1,55 @@
+#include "engine/target_path.h"
+
+#include "engine/engine_error.h"
+#include "platform/paths.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr qsizetype kMaxNameLength = 260;
+constexpr qsizetype kMaxPartBytes = 255;
+
+void checkName(const QString& name) {
+    if (name.trimmed().isEmpty())
+        throw EngineError(QStringLiteral("Invalid characters in path"));
+    for (QChar c : name) {
+        if (c.unicode() < 32 || c == u'"' || c == u'<' || c == u'>' || c == u'|')
+            throw EngineError(QStringLiteral("Invalid characters in path"));
+    }
+    if (name.size() >= kMaxNameLength)
+        throw EngineError(QStringLiteral("The specified path is too long"));
+    for (const QStringView part : QStringView(name).tokenize(platform::pathDelimiter())) {
+        if (part.size() * 3 > kMaxPartBytes && part.toUtf8().size() > kMaxPartBytes)
+            throw EngineError(QStringLiteral("The specified path is too long"));
+    }
+}
+
+} // namespace
+
+QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
+                          const QString& sourcePath) {
+    checkName(newFileName);
+    const QChar delimiter = platform::pathDelimiter();
+    QString target;
+    if (!targetDir.isEmpty())
+        target = platform::includeTrailingDelimiter(targetDir) + newFileName;
+    else if (newFileName.startsWith(delimiter))
+        target = newFileName;
+    else
+        target =
+            platform::includeTrailingDelimiter(platform::extractFilePath(sourcePath)) + newFileName;
+    // Blanks next to a delimiter would make folder names no one can see.
+    target.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
+    target.replace(delimiter + QStringLiteral(" "), QString(delimiter));
+    return target;
+}
+
+QString incorrectPathWarning(const QString& targetPath) {
+    const QString doubled(2, platform::pathDelimiter());
+    if (targetPath.count(QLatin1Char(':')) >= 2 || targetPath.count(doubled) >= 2)
+        return QStringLiteral("Incorrect path.");
+    return QString();
+}
+
+} // namespace zentavo

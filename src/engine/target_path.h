@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Where a file goes: its new name placed in the target folder or next to the source, with the
+// checks a path must pass before any file is touched.
+namespace zentavo {
+
+// The target path of a new file name. Throws EngineError "The specified path is too long" for a
+// name of 260 characters or more (or a part over 255 bytes) and "Invalid characters in path"
+// for an empty or blank name or one with control characters or " < > |.
+QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
+                          const QString& sourcePath);
+
+// The warning of a preview row for a target path that no file clash explains: "Incorrect path."
+// for two or more ":" or doubled delimiters; empty otherwise. Never fails.
+QString incorrectPathWarning(const QString& targetPath);
+
+} // namespace zentavo

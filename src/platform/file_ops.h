@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The file operations of an execution run and its undo, built so that no operation clobbers a
+// file it was not asked to replace and no failure leaves half a file behind.
+namespace zentavo::platform {
+
+enum class FileOpResult {
+    Done,
+    TargetExists, // the target appeared although it must not be replaced
+    Cancelled,    // the copy's cancel check asked to stop
+    Failed,       // any other failure; errno-like detail is in the error text
+};
+
+// Whether an entry (file, folder or dangling link) is at the path. Empty path: false.
+bool pathExists(const QString& path);
+
+// Whether both paths name the same existing file (device and inode). Without following links
+// this is the same entry (or a hard link of it); following them, also a link that leads to it.
+// A missing path on either side gives false.
+bool sameExistingFile(const QString& a, const QString& b, bool followLinks = false);
+
+// Renames source to target. Without replace an existing target is never touched, also when it
+// appears at the last moment (TargetExists). A move across file systems copies through a
+// temporary file in the target folder and removes the source only after the copy is complete.
+FileOpResult moveFile(const QString& source, const QString& target, bool replace,
+                      QString* error = nullptr);
+
+// Copies source to target through a temporary file in the target folder that is synced and then
+// renamed into place, so a failed copy (full disk, I/O error, cancel) leaves no target at all.
+// Without replace an existing target is never touched (TargetExists). The cancel check, when
+// given, is asked between blocks.
+FileOpResult copyFile(const QString& source, const QString& target, bool replace,
+                      const std::function<bool()>& cancelled = {}, QString* error = nullptr);
+
+// Deletes a file (not a folder). False when it cannot be deleted or is missing.
+bool deleteFile(const QString& path);
+// Creates one folder level. False when it cannot be created (also when it already exists).
+bool createFolder(const QString& path);
+// Removes an empty folder. False when it is not empty, missing or cannot be removed.
+bool removeFolder(const QString& path);
+
+} // namespace zentavo::platform
