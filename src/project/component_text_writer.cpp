@@ -47,7 +47,6 @@ void appendComponentString(QString& out, QStringView value) {
         out += QStringLiteral("''");
         return;
     }
-    out.reserve(out.size() + n + n / 8 + 16);
     if (n > kUnitsPerLine) {
         out += kLineEnd;
         out += kContinuationIndent;
