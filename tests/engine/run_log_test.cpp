@@ -1,0 +1,145 @@
+#include "engine/engine_error.h"
+#include "engine/execution_log.h"
+#include "engine/execution_run.h"
+#include "platform/date_time_text.h"
+#include "run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace zentavo {
+namespace {
+
+using test::RunProject;
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray timeText() {
+    return platform::dateTimeText(test::fixedTime()).toUtf8();
+}
+
+TEST(LogEntry, TextAndXmlForms) {
+    EXPECT_EQ(logEntryText("Source1", "C:/a&b.txt"), "Source1: C:/a&b.txt");
+    EXPECT_EQ(logEntryXml(" Source1 ", "/in/a&b<c"), "<Source1>/in/a&amp;b<c</Source1>");
+    EXPECT_EQ(logEntryXml("CreatedFolder1", ""), "<CreatedFolder1 />");
+    EXPECT_EQ(logEntryXml("", "-------"), "<!-- -->");
+    EXPECT_EQ(logEntryXml("", "SKIPPED_EXISTING"), "<!-- SKIPPED_EXISTING-->");
+    EXPECT_EQ(logEntryText("", "USER_ABORT"), "USER_ABORT");
+    EXPECT_EQ(errorEntryValue("Unable to copy file\r\n'x'."), "Unable to copy file 'x'.");
+}
+
+struct LogRun {
+    TestDir dir;
+    RunProject p;
+    QString a, log;
+
+    explicit LogRun(int logType, bool append) {
+        a = dir.write("a&b", "1");
+        log = dir.file("run.log");
+        p.files({a}).actions({"TO_UPPER"});
+        p->SetLogFile(log);
+        p->SetLogType(logType);
+        p->SetAppendLog(append);
+    }
+    void run() {
+        QFile::remove(dir.file("A&B"));
+        RunLoop(p.project, test::realRun());
+    }
+    QByteArray entries(bool xml) const {
+        const QByteArray t = timeText(), s = a.toUtf8(), d = dir.file("A&B").toUtf8();
+        if (!xml)
+            return "StartTime: " + t + "\r\nSource1: " + s + "\r\nTarget1: " + d +
+                   "\r\n-------\r\nFinishTime: " + t + "\r\n";
+        QByteArray es = s, ed = d;
+        es.replace("&", "&amp;");
+        ed.replace("&", "&amp;");
+        return "<StartTime>" + t + "</StartTime>\r\n<Source1>" + es + "</Source1>\r\n<Target1>" +
+               ed + "</Target1>\r\n<!-- -->\r\n<FinishTime>" + t + "</FinishTime>\r\n";
+    }
+};
+
+TEST(LogFile, NewLogsByteForByte) {
+    LogRun text(0, false);
+    text.run();
+    EXPECT_EQ(text.dir.read("run.log"), kBom + text.entries(false));
+
+    LogRun xml(1, false);
+    xml.run();
+    EXPECT_EQ(xml.dir.read("run.log"), kBom + "<?xml version=\"1.0\" ?>\r\n<ExecutionLog>\r\n" +
+                                           xml.entries(true) + "</ExecutionLog>\r\n");
+}
+
+TEST(LogFile, AppendingKeepsEarlierRuns) {
+    LogRun text(0, true);
+    text.run(); // the file did not exist: created without a byte-order mark
+    text.run();
+    EXPECT_EQ(text.dir.read("run.log"), text.entries(false) + "\r\n" + text.entries(false));
+
+    LogRun xml(1, true);
+    xml.run();
+    xml.run();
+    EXPECT_EQ(xml.dir.read("run.log"), "<?xml version=\"1.0\" ?>\r\n<ExecutionLog>\r\n" +
+                                           xml.entries(true) + "<!-- -->\r\n<!-- -->\r\n" +
+                                           xml.entries(true) + "</ExecutionLog>\r\n");
+
+    // A log that does not end with the element gets a new one after an empty line.
+    LogRun other(1, true);
+    other.dir.write("run.log", "plain text\r\n");
+    other.run();
+    EXPECT_EQ(other.dir.read("run.log"),
+              "plain text\r\n\r\n<ExecutionLog>\r\n" + other.entries(true) + "</ExecutionLog>\r\n");
+}
+
+TEST(LogFile, TestRunWritesNoLog) {
+    LogRun text(0, false);
+    text.p->SetExtendedLogFile(text.dir.file("ext.log"));
+    TRunOptions options;
+    options.Test = true;
+    RunLoop(text.p.project, options);
+    EXPECT_FALSE(QFile::exists(text.log));
+    EXPECT_FALSE(QFile::exists(text.dir.file("ext.log")));
+}
+
+TEST(LogFile, FullDiskIsReported) {
+    LogRun text(0, false);
+    text.p->SetLogFile("/dev/full");
+    EXPECT_THROW(text.run(), EngineError);
+}
+
+TEST(ExtendedLog, OneLinePerProcessedFile) {
+    TestDir dir;
+    RunProject p;
+    const QString a = dir.write("a", "1"), b = dir.write("b", "2"), c = dir.write("c", "3");
+    dir.write("B", "exists");
+    p.files({a, b, c}).actions({"TO_UPPER"});
+    p->SetExtendedLogFile(dir.file("ext.log"));
+    p->SetExtendedLogScript("<FILENO>");
+    RunLoop(p.project, test::realRun());
+    EXPECT_EQ(dir.read("ext.log"), kBom + "1\r\n3\r\n");
+
+    p->SetAppendExtendedLog(true);
+    p.files({dir.write("d", "4")});
+    RunLoop(p.project, test::realRun());
+    EXPECT_TRUE(dir.read("ext.log").endsWith(QByteArray("\r\n\r\n1\r\n")));
+}
+
+TEST(ExtendedLog, UnopenableLogEndsTheRunBeforeAnyFile) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1")}).actions({"TO_UPPER"});
+    p->SetExtendedLogFile(dir.file("missing/ext.log"));
+    p->SetLogFile(dir.file("run.log"));
+    QStringList screen;
+    TRunOptions options = test::realRun();
+    options.ScreenLog = &screen;
+    const TRunResult result = RunLoop(p.project, options);
+    EXPECT_TRUE(result.LogOpenFailed);
+    EXPECT_FALSE(result.CurrentError.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.file("A")));
+    EXPECT_TRUE(screen.last().startsWith("Error: "));
+    EXPECT_TRUE(dir.read("run.log").contains("Error: "));
+}
+
+} // namespace
+} // namespace zentavo

@@ -1,0 +1,255 @@
+#include "engine/engine_error.h"
+#include "engine/execution_run.h"
+#include "run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace zentavo {
+namespace {
+
+using test::RunProject;
+
+const QString kUpper = "TO_UPPER";
+
+TEST(RunLoop, CopiesOrMovesEachFileAndRecordsItsUndo) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        const QString a = dir.write("a.txt", "one");
+        const QString b = dir.write("b.txt", "two");
+        RunProject p;
+        p.files({a, b}).actions({kUpper});
+        p->SetRenaming(renaming);
+        const TRunResult result = RunLoop(p.project, test::realRun());
+        EXPECT_EQ(result.ProcessedCount, 2);
+        EXPECT_EQ(dir.read("A.txt"), "one");
+        EXPECT_EQ(dir.read("B.txt"), "two");
+        EXPECT_EQ(QFile::exists(a), !renaming);
+        EXPECT_EQ(p->UndoFileList(),
+                  QStringList({a + "*" + dir.file("A.txt"), b + "*" + dir.file("B.txt")}));
+    }
+}
+
+TEST(RunLoop, UnchangedNameIsNeitherTargetedNorCounted) {
+    TestDir dir;
+    const QString a = dir.write("A.TXT", "x");
+    RunProject p;
+    p.files({a}).actions({kUpper}, {kUpper});
+    QStringList screen;
+    TRunOptions options = test::realRun();
+    options.ScreenLog = &screen;
+    EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 0);
+    EXPECT_TRUE(screen.contains("Source1: " + a));
+    EXPECT_FALSE(screen.join('\n').contains("Target1"));
+}
+
+// What happens to an existing target under each overwrite setting and answer.
+TEST(RunLoop, ExistingTargetFollowsTheOverwriteSettings) {
+    struct Case {
+        bool overwrite;
+        bool renaming;
+        TOverwriteAnswer answer;
+        QString remark;
+        QByteArray target;
+        bool sourceKept;
+        int processed;
+    };
+    const QList<Case> cases = {
+        {false, true, TOverwriteAnswer::Yes, "SKIPPED_EXISTING", "old", true, 0},
+        {true, true, TOverwriteAnswer::Yes, "REPLACED_OLD", "new", false, 1},
+        {true, false, TOverwriteAnswer::Yes, "", "new", true, 1},
+        {true, true, TOverwriteAnswer::No, "SKIPPED_EXISTING", "old", true, 0},
+        {true, true, TOverwriteAnswer::Cancel, "USER_ABORT", "old", true, 0},
+    };
+    for (const Case& c : cases) {
+        TestDir dir;
+        const QString a = dir.write("a", "new");
+        dir.write("A", "old");
+        RunProject p;
+        p.files({a}).actions({kUpper});
+        p->SetOverwriteExisting(c.overwrite);
+        p->SetRenaming(c.renaming);
+        QStringList screen, asked;
+        TRunOptions options = test::realRun();
+        options.Interactive = true;
+        options.ScreenLog = &screen;
+        options.AskOverwrite = [&](const QString& t) {
+            asked << t;
+            return c.answer;
+        };
+        EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, c.processed);
+        EXPECT_EQ(dir.read("A"), c.target);
+        EXPECT_EQ(QFile::exists(a), c.sourceKept);
+        if (!c.remark.isEmpty()) {
+            EXPECT_TRUE(screen.contains(c.remark)) << c.remark.toStdString();
+        }
+        EXPECT_EQ(asked.size(), c.overwrite ? 1 : 0);
+        // The unattended form never asks.
+    }
+}
+
+// Three files, the second vanished before its turn.
+TEST(RunLoop, BreakOnErrorDecidesWhetherTheRunGoesOn) {
+    for (const bool breakOnError : {false, true}) {
+        TestDir dir;
+        const QString a = dir.write("a", "1"), b = dir.file("b"), c = dir.write("c", "3");
+        RunProject p;
+        p.files({a, b, c}).actions({kUpper});
+        p->SetBreakOnError(breakOnError);
+        QStringList screen;
+        TRunOptions options = test::realRun();
+        options.ScreenLog = &screen;
+        const TRunResult result = RunLoop(p.project, options);
+        EXPECT_EQ(result.ProcessedCount, breakOnError ? 1 : 2);
+        EXPECT_EQ(QFile::exists(dir.file("C")), !breakOnError);
+        EXPECT_TRUE(screen.contains("Error: Unable to copy file '" + b + "'."));
+        EXPECT_EQ(screen.contains("Source3: " + c), !breakOnError);
+        EXPECT_EQ(screen.last().left(10), "FinishTime");
+    }
+}
+
+// A file that appears at the target after the check is never replaced.
+TEST(RunLoop, TargetAppearingBeforeTheOperationIsKept) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        const QString a = dir.write("a", "mine");
+        RunProject p;
+        p.files({a}).actions({kUpper});
+        p->SetRenaming(renaming);
+        QStringList screen;
+        TRunOptions options = test::realRun();
+        options.ScreenLog = &screen;
+        options.BeforeFileOperation = [&](const QString&, const QString& target) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("theirs");
+        };
+        EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 0);
+        EXPECT_EQ(dir.read("A"), "theirs");
+        EXPECT_EQ(dir.read("a"), "mine");
+        EXPECT_TRUE(screen.contains("SKIPPED_EXISTING"));
+        EXPECT_TRUE(p->UndoFileList().isEmpty());
+        EXPECT_EQ(test::treeOf(dir.path()).size(), 2); // no temporary copy left behind
+    }
+}
+
+// On this case-sensitive file system photo.JPG and photo.jpg are two files; a name that leads to
+// the very same file (a hard link) is renamed, never deleted as an existing target.
+TEST(RunLoop, SameFileIsRenamedAndOtherCaseIsAnotherFile) {
+    TestDir dir;
+    const QString upper = dir.write("photo.JPG", "photo");
+    dir.write("photo.jpg", "other");
+    RunProject p;
+    p.files({upper}).actions({}, {"TO_LOWER"});
+    EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 0);
+    EXPECT_EQ(dir.read("photo.jpg"), "other");
+
+    const QString a = dir.write("a", "data");
+    ASSERT_EQ(::link(QFile::encodeName(a), QFile::encodeName(dir.file("a2"))), 0);
+    RunProject q;
+    q.files({a}).actions({"ADD_SUFFIX:2;"}); // copy mode
+    EXPECT_EQ(RunLoop(q.project, test::realRun()).ProcessedCount, 1);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_EQ(dir.read("a2"), "data");
+}
+
+TEST(RunLoop, SecondFileNeverReplacesWhatTheFirstBecame) {
+    TestDir dir;
+    const QString a = dir.write("a.txt", "first"), b = dir.write("b.txt", "second");
+    RunProject p;
+    p.files({a, b}).actions({"EXPRESSION:'same';"});
+    p->SetOverwriteExisting(true);
+    p->SetRenaming(true);
+    p->SetBreakOnError(false);
+    QStringList screen;
+    TRunOptions options = test::realRun();
+    options.ScreenLog = &screen;
+    EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 1);
+    EXPECT_EQ(dir.read("same.txt"), "first");
+    EXPECT_EQ(dir.read("b.txt"), "second");
+    EXPECT_TRUE(screen.contains("Error: " + writtenTwiceError(dir.file("same.txt"))));
+
+    // The test run shows the clash before anything is run, whatever the overwrite setting.
+    for (const bool overwrite : {true, false}) {
+        TestDir fresh;
+        p.files({fresh.write("a.txt", "1"), fresh.write("b.txt", "2")});
+        p->SetOverwriteExisting(overwrite);
+        std::vector<TPreviewRow> rows;
+        TRunOptions preview;
+        preview.Test = true;
+        preview.PreviewRows = &rows;
+        RunLoop(p.project, preview);
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[1][4], "");
+        EXPECT_EQ(rows[3][4], writtenTwiceError(fresh.file("same.txt")));
+    }
+}
+
+TEST(RunLoop, TestRunFillsPreviewRowsAndTouchesNothing) {
+    TestDir dir;
+    const QString a = dir.write("a.txt", "1");
+    dir.write("A.txt", "exists");
+    RunProject p;
+    p.files({a, dir.write("b.txt", "2")}).actions({kUpper}, {"CHANGE_EXTENSION:.md;"});
+    const auto before = test::treeOf(dir.path());
+    std::vector<TPreviewRow> rows;
+    TRunOptions options;
+    options.Test = true;
+    options.PreviewRows = &rows;
+    p->SetLogFile(dir.file("run.log"));
+    RunLoop(p.project, options);
+    EXPECT_EQ(test::treeOf(dir.path()), before);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], (TPreviewRow{"1", a, "", "", ""}));
+    EXPECT_EQ(rows[1], (TPreviewRow{"", "", kUpper, "A.txt", ""}));
+    EXPECT_EQ(rows[2], (TPreviewRow{"", "", "CHANGE_EXTENSION:.md;", dir.file("A.md"), ""}));
+    EXPECT_EQ(rows[5][3], dir.file("B.md"));
+}
+
+TEST(RunLoop, TargetFoldersAreCreatedLevelByLevel) {
+    TestDir dir;
+    const QString a = dir.write("in/a", "1");
+    RunProject p;
+    p.files({a}).actions({"ADD_PREFIX:sub/;"});
+    p->SetTargetDir(dir.file("out/new"));
+    EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 1);
+    EXPECT_EQ(p->UndoFolderList(),
+              QStringList({dir.file("out"), dir.file("out/new"), dir.file("out/new/sub")}));
+    EXPECT_EQ(dir.read("out/new/sub/a"), "1");
+}
+
+TEST(RunLoop, NameThatIsNoPathEndsTheRun) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1")}).actions({"ADD_SUFFIX:|;"});
+    try {
+        RunLoop(p.project, test::realRun());
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message(), "Invalid characters in path");
+    }
+}
+
+TEST(RunLoop, ProgressCanCancel) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1"), dir.write("b", "2")}).actions({kUpper});
+    QStringList screen;
+    TRunOptions options = test::realRun();
+    options.ScreenLog = &screen;
+    options.OnProgress = [](int index, int count, const QString&, const QString&, bool test,
+                            bool& cancel) {
+        EXPECT_EQ(count, 2);
+        EXPECT_FALSE(test);
+        cancel = index == 1;
+    };
+    EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 1);
+    EXPECT_TRUE(screen.contains("USER_ABORT"));
+    EXPECT_FALSE(QFile::exists(dir.file("B")));
+}
+
+} // namespace
+} // namespace zentavo

@@ -1,0 +1,135 @@
+#include "engine/engine_error.h"
+#include "engine/execution_run.h"
+#include "engine/execution_undo.h"
+#include "run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <random>
+
+namespace zentavo {
+namespace {
+
+using test::RunProject;
+
+TEST(UndoExecution, MovesBackDeletesCopiesAndRemovesFolders) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        const auto before = test::treeOf(dir.path());
+        RunProject p;
+        p.files({dir.write("a.txt", "1")}).actions({"ADD_PREFIX:sub/;"});
+        p->SetRenaming(renaming);
+        p->SetTargetDir(dir.file("out"));
+        const auto start = test::treeOf(dir.path());
+        RunLoop(p.project, test::realRun());
+        const TUndoExecutionResult result = UndoExecution(p.project);
+        EXPECT_EQ(result.Error, "");
+        EXPECT_EQ(result.UndoneCount, 1);
+        EXPECT_EQ(test::treeOf(dir.path()), start);
+        EXPECT_TRUE(p->UndoFileList().isEmpty());
+        EXPECT_TRUE(p->UndoFolderList().isEmpty());
+    }
+}
+
+TEST(UndoExecution, FailureKeepsOnlyWhatIsLeftToUndo) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1"), dir.write("b", "2")}).actions({"TO_UPPER"});
+    p->SetTargetDir(dir.file("out"));
+    p->SetRenaming(true);
+    RunLoop(p.project, test::realRun());
+    dir.write("out/extra", "user's");
+    dir.write("a", "back in the way");
+
+    // "b" goes back, "a" is in the way and is not replaced.
+    TUndoExecutionResult result = UndoExecution(p.project);
+    EXPECT_EQ(result.Error, "Unable to rename file\r\n'" + dir.file("out/A") + "'.");
+    EXPECT_EQ(result.UndoneCount, 1);
+    EXPECT_EQ(p->UndoFileList().size(), 1);
+    EXPECT_EQ(dir.read("a"), "back in the way");
+
+    QFile::remove(dir.file("a"));
+    result = UndoExecution(p.project);
+    EXPECT_EQ(result.Error, "Unable to delete folder\r\n'" + dir.file("out") + "'.");
+    EXPECT_EQ(dir.read("a"), "1");
+    EXPECT_TRUE(p->UndoFileList().isEmpty());
+
+    QFile::remove(dir.file("out/extra"));
+    EXPECT_EQ(UndoExecution(p.project).Error, "");
+    EXPECT_FALSE(QFile::exists(dir.file("out")));
+}
+
+// The undo follows what the run did, not what the project says now.
+TEST(UndoExecution, FollowsTheRunsOwnAction) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        RunProject p;
+        p.files({dir.write("a", "1")}).actions({"TO_UPPER"});
+        p->SetRenaming(renaming);
+        RunLoop(p.project, test::realRun());
+        p->SetRenaming(!renaming);
+        EXPECT_EQ(UndoExecution(p.project).Error, "");
+        EXPECT_EQ(dir.read("a"), "1");
+        EXPECT_FALSE(QFile::exists(dir.file("A")));
+    }
+    // Records of unknown origin: a "copy" whose source is gone is moved back, not deleted.
+    TestDir dir;
+    TZentavoProject p;
+    p.UndoFileList() << dir.file("gone") + "*" + dir.write("copy", "only one");
+    EXPECT_EQ(UndoExecution(p).Error, "");
+    EXPECT_EQ(dir.read("gone"), "only one");
+}
+
+// Random trees and rule sets: after a run and its undo the tree is as it was.
+TEST(UndoExecution, RunThenUndoRestoresRandomTrees) {
+    const QStringList rules = {"TO_UPPER",
+                               "TO_LOWER",
+                               "USE_NUMERIC_SCHEMA:001;APPLYING:PREFIX;SEPARATOR:_;",
+                               "ADD_PREFIX:x;",
+                               "ADD_SUFFIX:/deep;",
+                               "ADD_PREFIX:new/;",
+                               "CUT_SUFFIX:1;",
+                               "EXPRESSION:'same';",
+                               "REPLACE_SUBSTRING:a;REPLACE_WITH:b;"};
+    const QStringList extensionRules = {"TO_UPPER", "CHANGE_EXTENSION:.bak;", "ADD_SUFFIX:x;"};
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 40; ++round) {
+        TestDir dir;
+        QStringList files;
+        const int count = 1 + int(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            const QString folder = QStringList({"", "s/", "s/t/", "u/"})[random() % 4];
+            const QString name = folder +
+                                 QStringList({"a", "A", "b.txt", "B.TXT", "ab.c"})[random() % 5] +
+                                 QString::number(random() % 3);
+            if (!QFile::exists(dir.file(name)))
+                files << dir.write(name, QByteArray::number(quint32(random())));
+        }
+        const auto before = test::treeOf(dir.path());
+        RunProject p;
+        QStringList actions, extensions;
+        for (int n = int(random() % 3); n >= 0; --n)
+            actions << rules[random() % rules.size()];
+        for (int n = int(random() % 2); n > 0; --n)
+            extensions << extensionRules[random() % extensionRules.size()];
+        p.files(files).actions(actions, extensions);
+        p->SetRenaming(random() % 2);
+        p->SetBreakOnError(random() % 2);
+        if (random() % 3 == 0)
+            p->SetTargetDir(dir.file("target/x"));
+        try {
+            RunLoop(p.project, test::realRun());
+        } catch (const EngineError&) {
+            // A name that is no path (cut to nothing) ends the run; its undo must still hold.
+        }
+        const TUndoExecutionResult undo = UndoExecution(p.project);
+        ASSERT_EQ(undo.Error, "") << "round " << round;
+        ASSERT_EQ(test::treeOf(dir.path()), before) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace zentavo

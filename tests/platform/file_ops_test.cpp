@@ -1,0 +1,71 @@
+#include "platform/file_ops.h"
+
+#include "common/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+namespace zentavo::platform {
+namespace {
+
+QStringList entries(const TestDir& dir) {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(FileOps, MoveAndCopyNeverReplaceUnlessAsked) {
+    TestDir dir;
+    const QString a = dir.write("a", "source"), b = dir.write("b", "target");
+    EXPECT_EQ(moveFile(a, b, false), FileOpResult::TargetExists);
+    EXPECT_EQ(copyFile(a, b, false), FileOpResult::TargetExists);
+    EXPECT_EQ(dir.read("b"), "target");
+    EXPECT_EQ(entries(dir), QStringList({"a", "b"}));
+
+    EXPECT_EQ(copyFile(a, b, true), FileOpResult::Done);
+    EXPECT_EQ(dir.read("b"), "source");
+    EXPECT_EQ(moveFile(a, dir.file("c"), false), FileOpResult::Done);
+    EXPECT_EQ(entries(dir), QStringList({"b", "c"}));
+}
+
+TEST(FileOps, FailedOrCancelledCopyLeavesNoFile) {
+    TestDir dir;
+    const QString a = dir.write("a", QByteArray(3 << 20, 'x'));
+    QString error;
+    EXPECT_EQ(copyFile(a, dir.file("missing/b"), false, {}, &error), FileOpResult::Failed);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(copyFile(dir.file("nothing"), dir.file("b"), false), FileOpResult::Failed);
+    int calls = 0;
+    EXPECT_EQ(copyFile(a, dir.file("b"), false, [&] { return ++calls == 2; }),
+              FileOpResult::Cancelled);
+    EXPECT_EQ(entries(dir), QStringList({"a"}));
+}
+
+TEST(FileOps, SameExistingFileByIdentity) {
+    TestDir dir;
+    const QString a = dir.write("a", "x"), b = dir.write("b", "x");
+    ASSERT_EQ(::link(QFile::encodeName(a), QFile::encodeName(dir.file("hard"))), 0);
+    ASSERT_TRUE(QFile::link(a, dir.file("soft")));
+    EXPECT_TRUE(sameExistingFile(a, dir.file("hard")));
+    EXPECT_FALSE(sameExistingFile(a, b));
+    EXPECT_FALSE(sameExistingFile(a, dir.file("soft")));
+    EXPECT_TRUE(sameExistingFile(a, dir.file("soft"), true));
+    EXPECT_FALSE(sameExistingFile(a, dir.file("none")));
+}
+
+TEST(FileOps, FoldersAndDeletion) {
+    TestDir dir;
+    EXPECT_TRUE(createFolder(dir.file("f")));
+    EXPECT_FALSE(createFolder(dir.file("f")));
+    EXPECT_FALSE(deleteFile(dir.file("f")));
+    dir.write("f/x", "1");
+    EXPECT_FALSE(removeFolder(dir.file("f")));
+    EXPECT_TRUE(deleteFile(dir.file("f/x")));
+    EXPECT_TRUE(removeFolder(dir.file("f")));
+    EXPECT_FALSE(pathExists(dir.file("f")));
+}
+
+} // namespace
+} // namespace zentavo::platform
