@@ -31,7 +31,7 @@ void writeRootRelationshipsPart(const QString& path) {
 void writeWorkbookRelationshipsPart(const QString& path, const TXlsxPackage& package) {
     TXlsxXmlWriter out(path);
     relationshipsStart(out);
-    const QString base(kRelationshipsNs);
+    const QString base = kRelationshipsNs.toString();
     const qsizetype sheets = package.Sheets.size();
     for (qsizetype n = 1; n <= sheets; ++n)
         relationship(out, u"rId" + QString::number(n), QString(base + u"/worksheet"),
