@@ -1,42 +1,38 @@
-// Program entry of zentavo. Until the window exists it answers --help and --version and prints
-// its usage otherwise.
+// Program entry of zentavo: the application identity, the per-user lock, the command line and
+// the batch mode. Without the batch mode it prints its usage until the window exists.
+#include "app/batch_mode.h"
+#include "app/command_line.h"
 #include "platform/build_info.h"
+#include "platform/instance_lock.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QTextStream>
+
 #include <cstdio>
-
-namespace {
-
-const char* const kUsage =
-    "Usage: zentavo [PROJECT.zvp | FILE... | SWITCH...]\n"
-    "\n"
-    "Zentavo Pro renames, copies and moves files in batches by ordered rules.\n"
-    "\n"
-    "Switches (also written -name or --name):\n"
-    "  /s, /silent        run without a window (batch mode) and end with an exit code\n"
-    "  /e, /execute       execute the project\n"
-    "  /clearfiles        remove all files from the project\n"
-    "  /addfile=FILE      add FILE to the project\n"
-    "  /save              save the project to its own file\n"
-    "  /saveas=FILE       save the project to FILE\n"
-    "  --help             show this text and exit\n"
-    "  --version          show the version and exit\n"
-    "\n"
-    "Exit codes of the batch mode: 0 success, 1 project file missing, 2 failure.\n";
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Zentavo Pro"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(zentavo::platform::kProgramVersion));
+    QCoreApplication::setApplicationVersion(
+        QString::fromLatin1(zentavo::platform::kProgramVersion));
+    const zentavo::platform::InstanceLock lock;
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--version"))) {
-        std::printf("Zentavo Pro %s\n", zentavo::platform::kProgramVersion);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const zentavo::TCommandLine line =
+        zentavo::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.Help) {
+        out << zentavo::CommandLineUsage();
         return 0;
     }
-    std::fputs(kUsage, stdout);
+    if (line.Version) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << Qt::endl;
+        return 0;
+    }
+    // The dry run is a batch-mode job even without "/s": it only reports.
+    if (line.Silent || line.Test)
+        return zentavo::RunBatchMode(line, out, err);
+    out << zentavo::CommandLineUsage();
     return 0;
 }

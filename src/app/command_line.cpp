@@ -1,0 +1,139 @@
+#include "app/command_line.h"
+
+#include <optional>
+
+namespace zentavo {
+
+namespace {
+
+enum class SwitchKind { ClearFiles, Save, Execute, Silent, Test, Help, Version, SaveAs, AddFile };
+
+struct Switch {
+    SwitchKind Kind;
+    QString Value; // the text after "=" of the "name=" forms
+};
+
+// The switch an argument names, if any. The leading "/", "-" or "--" all mean the same; the part
+// up to and including the first "=" (when it stands at position 3 or later) or else the whole
+// argument is compared without regard to case, and the rest keeps its case.
+std::optional<Switch> recognise(const QString& argument) {
+    QString body;
+    if (argument.startsWith(QLatin1String("--")))
+        body = argument.mid(2);
+    else if (argument.startsWith(u'/') || argument.startsWith(u'-'))
+        body = argument.mid(1);
+    else
+        return std::nullopt;
+    const qsizetype eq = body.indexOf(u'=');
+    // "Position 3 or later" of the whole switch: at least one letter between "/" and "=".
+    if (eq >= 1) {
+        const QString name = body.left(eq).toLower();
+        const QString value = body.mid(eq + 1).trimmed();
+        if (name == QLatin1String("saveas"))
+            return Switch{SwitchKind::SaveAs, value};
+        if (name == QLatin1String("addfile"))
+            return Switch{SwitchKind::AddFile, value};
+        return std::nullopt;
+    }
+    static const struct {
+        const char* Name;
+        SwitchKind Kind;
+    } kNames[] = {
+        {"clearfiles", SwitchKind::ClearFiles},
+        {"save", SwitchKind::Save},
+        {"e", SwitchKind::Execute},
+        {"execute", SwitchKind::Execute},
+        {"s", SwitchKind::Silent},
+        {"silent", SwitchKind::Silent},
+        {"test", SwitchKind::Test},
+        {"dry-run", SwitchKind::Test},
+        {"help", SwitchKind::Help},
+        {"version", SwitchKind::Version},
+    };
+    const QString name = body.toLower();
+    for (const auto& entry : kNames) {
+        if (name == QLatin1String(entry.Name))
+            return Switch{entry.Kind, QString()};
+    }
+    return std::nullopt;
+}
+
+void apply(TCommandLine& line, const Switch& s) {
+    switch (s.Kind) {
+    case SwitchKind::ClearFiles:
+        line.ClearFiles = true;
+        break;
+    case SwitchKind::Save:
+        line.Save = true;
+        break;
+    case SwitchKind::Execute:
+        line.Execute = true;
+        break;
+    case SwitchKind::Silent:
+        line.Silent = true;
+        break;
+    case SwitchKind::Test:
+        line.Test = true;
+        break;
+    case SwitchKind::Help:
+        line.Help = true;
+        break;
+    case SwitchKind::Version:
+        line.Version = true;
+        break;
+    case SwitchKind::SaveAs:
+        line.SaveAsFile = s.Value;
+        break;
+    case SwitchKind::AddFile:
+        line.AddFile = s.Value;
+        break;
+    }
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    TCommandLine line;
+    if (arguments.isEmpty())
+        return line;
+    if (!recognise(arguments.first())) {
+        line.PlainArguments = arguments;
+        // "--help" and "--version" are honoured anywhere, as a terminal user expects.
+        line.Help = arguments.contains(QLatin1String("--help"));
+        line.Version = arguments.contains(QLatin1String("--version"));
+        return line;
+    }
+    for (const QString& argument : arguments) {
+        if (argument.size() <= 1)
+            continue;
+        if (const std::optional<Switch> s = recognise(argument))
+            apply(line, *s);
+        else
+            line.ProjectFile = argument;
+    }
+    return line;
+}
+
+QString CommandLineUsage() {
+    return QStringLiteral(
+        "Usage: zentavo [PROJECT.zvp | FILE... | FOLDER]\n"
+        "       zentavo /s [/clearfiles] [/addfile=FILE] [/save] [/saveas=FILE] [/e | /test] "
+        "PROJECT.zvp\n"
+        "\n"
+        "Zentavo Pro renames, copies and moves files in batches by ordered rules.\n"
+        "\n"
+        "Switches (each also written -name or --name; the first argument must be one):\n"
+        "  /s, /silent        batch mode: run without a window and end with an exit code\n"
+        "  /e, /execute       execute the project\n"
+        "  /test, /dry-run    batch mode: show what the project would do, as tab-separated rows\n"
+        "  /clearfiles        remove all files from the project\n"
+        "  /addfile=FILE      add FILE to the project\n"
+        "  /save              save the project to its own file\n"
+        "  /saveas=FILE       save the project to FILE\n"
+        "  --help             show this text and exit\n"
+        "  --version          show the version and exit\n"
+        "\n"
+        "Exit codes of the batch mode: 0 success, 1 project file missing, 2 failure.\n");
+}
+
+} // namespace zentavo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line, parsed once at start and read by the batch mode and by the window's start-up
+// step.
+namespace zentavo {
+
+struct TCommandLine {
+    QString ProjectFile;        // an argument that is no switch, when switches are used
+    bool ClearFiles = false;    // "/clearfiles"
+    bool Save = false;          // "/save"
+    bool Execute = false;       // "/e", "/execute"
+    bool Silent = false;        // "/s", "/silent"
+    bool Test = false;          // "/test", "/dry-run": the batch mode's dry run
+    bool Help = false;          // "--help"
+    bool Version = false;       // "--version"
+    QString SaveAsFile;         // "/saveas=" (trimmed)
+    QString AddFile;            // "/addfile=" (trimmed)
+    QStringList PlainArguments; // every argument, when the first one is no switch
+};
+
+// Parses the arguments (without the program name). An argument beginning with "/", "-" or "--"
+// is a switch only when it names a known switch; any other such argument, an absolute path for
+// example, is a file name. Switches count only when the first argument is one; otherwise every
+// argument is a plain argument. Unknown words are never an error.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The usage text printed by "--help".
+QString CommandLineUsage();
+
+} // namespace zentavo

@@ -1,0 +1,131 @@
+// The real zentavo binary started as a process on temporary folders.
+#include "common/temp_dir.h"
+#include "project/zentavo_project.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runZentavo(const QStringList& args, const QString& workDir = QString()) {
+    QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(ZENTAVO_BINARY), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A project over a.txt and b.txt of the folder that enumerates them as a prefix and writes a
+// text log.
+QString writeProject(const TestDir& dir, bool renaming, const QString& name = "job.zvp") {
+    dir.write("src/a.txt", "A");
+    dir.write("src/b.txt", "B");
+    TZentavoProject project;
+    project.SetFiles({dir.file("src/a.txt"), dir.file("src/b.txt")});
+    project.SetActions({"USE_NUMERIC_SCHEMA:01;APPLYING:PREFIX;SEPARATOR:_;"});
+    project.SetRenaming(renaming);
+    project.SetLogFile(dir.file("run.log"));
+    project.SaveToFile(dir.file(name));
+    return dir.file(name);
+}
+
+QStringList fileListOnDisk(const QString& path) {
+    TZentavoProject project;
+    project.LoadFromFile(path);
+    return project.FileList();
+}
+
+} // namespace
+
+TEST(BatchMode, HelpVersionAndUsage) {
+    const Outcome help = runZentavo({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: zentavo")) << help.out.toStdString();
+    const Outcome version = runZentavo({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Zentavo Pro 1.0.0.0\n");
+    EXPECT_EQ(runZentavo({}).exitCode, 0);
+}
+
+TEST(BatchMode, ExitCodesOfFailures) {
+    TestDir dir;
+    const Outcome missing = runZentavo({"/s", "/e", dir.file("none.zvp")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("none.zvp")) << missing.err.toStdString();
+
+    dir.write("bad.zvp", "object TZentavoProject\r\n  NoSuchProperty = 1\r\nend\r\n");
+    const Outcome bad = runZentavo({"/s", dir.file("bad.zvp")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_FALSE(bad.err.isEmpty());
+
+    // Saving into a folder that does not exist fails the edit.
+    const QString project = writeProject(dir, false);
+    EXPECT_EQ(runZentavo({"/s", "/saveas=" + dir.file("no/such/x.zvp"), project}).exitCode, 2);
+
+    // A run whose check fails: no files.
+    TZentavoProject empty;
+    empty.SaveToFile(dir.file("empty.zvp"));
+    EXPECT_EQ(runZentavo({"/s", "/e", dir.file("empty.zvp")}).exitCode, 2);
+}
+
+TEST(BatchMode, ExecutesAMoveAndWritesItsLog) {
+    TestDir dir;
+    const QString project = writeProject(dir, true);
+    const Outcome run = runZentavo({"/s", "/e", project});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), QStringList({"01_a.txt", "02_b.txt"}));
+    EXPECT_EQ(dir.read("src/01_a.txt"), "A");
+    EXPECT_FALSE(dir.read("run.log").isEmpty());
+}
+
+TEST(BatchMode, ClearSaveAddAndSaveAs) {
+    TestDir dir;
+    const QString project = writeProject(dir, false);
+    EXPECT_EQ(runZentavo({"/s", "/clearfiles", "/save", project}).exitCode, 0);
+    EXPECT_TRUE(fileListOnDisk(project).isEmpty());
+
+    // No duplicate check; a relative name is taken against the current folder; the save-as
+    // name keeps its case although the switch was written in mixed case.
+    dir.write("c.txt", "C");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(runZentavo({"/S", "/AddFile=c.txt", "/save", project}, dir.path()).exitCode, 0);
+    EXPECT_EQ(fileListOnDisk(project), QStringList({dir.file("c.txt"), dir.file("c.txt")}));
+    EXPECT_EQ(runZentavo({"--silent", "--SAVEAS=Copy.ZVP", project}, dir.path()).exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(dir.file("Copy.ZVP")));
+}
+
+TEST(BatchMode, DryRunPrintsRowsAndTouchesNothing) {
+    TestDir dir;
+    const QString project = writeProject(dir, true);
+    const Outcome run = runZentavo({"--dry-run", project});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << run.out.toStdString();
+    EXPECT_EQ(lines[0], "File no\tSource file name\tAction\tTarget file name\tError or warning");
+    EXPECT_TRUE(run.out.contains("01_a.txt")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("02_b.txt"));
+    for (const QString& l : lines)
+        EXPECT_EQ(l.count('\t'), 4) << l.toStdString();
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), QStringList({"a.txt", "b.txt"}));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("run.log")));
+
+    TZentavoProject empty;
+    empty.SaveToFile(dir.file("empty.zvp"));
+    const Outcome failed = runZentavo({"/s", "/test", dir.file("empty.zvp")});
+    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_FALSE(failed.err.isEmpty());
+    EXPECT_TRUE(failed.out.isEmpty());
+}

@@ -1,0 +1,58 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+
+TEST(CommandLine, SwitchesAndTheProjectFile) {
+    const TCommandLine line =
+        ParseCommandLine({"/s", "/E", "--clearfiles", "-save", "/SaveAs=Out Dir/New.zvp ",
+                          "/addfile= /a/B.txt", "/home/me/job.zvp"});
+    EXPECT_TRUE(line.Silent);
+    EXPECT_TRUE(line.Execute);
+    EXPECT_TRUE(line.ClearFiles);
+    EXPECT_TRUE(line.Save);
+    EXPECT_EQ(line.SaveAsFile, "Out Dir/New.zvp"); // trimmed, case kept
+    EXPECT_EQ(line.AddFile, "/a/B.txt");
+    EXPECT_EQ(line.ProjectFile, "/home/me/job.zvp"); // an absolute path is no switch
+    EXPECT_TRUE(line.PlainArguments.isEmpty());
+}
+
+TEST(CommandLine, RulesOfRecognition) {
+    struct Row {
+        QStringList args;
+        QString project;
+        bool silent;
+        bool test;
+        QStringList plain;
+    };
+    const Row rows[] = {
+        // The first argument decides: no switch, so every argument is plain.
+        {{"/home/me/My", "Files/a.zvp", "/s"},
+         "",
+         false,
+         false,
+         {"/home/me/My", "Files/a.zvp", "/s"}},
+        // A later project file replaces an earlier one; one-character arguments are ignored.
+        {{"--silent", "a.zvp", "-", "b.zvp"}, "b.zvp", true, false, {}},
+        // Unknown "switches" are file names; the dry-run spellings.
+        {{"/test", "/unknown"}, "/unknown", false, true, {}},
+        {{"--dry-run", "j.zvp"}, "j.zvp", false, true, {}},
+        {{"/S", "/SILENT"}, "", true, false, {}},
+    };
+    for (const Row& r : rows) {
+        const TCommandLine line = ParseCommandLine(r.args);
+        const std::string where = r.args.join(' ').toStdString();
+        EXPECT_EQ(line.ProjectFile, r.project) << where;
+        EXPECT_EQ(line.Silent, r.silent) << where;
+        EXPECT_EQ(line.Test, r.test) << where;
+        EXPECT_EQ(line.PlainArguments, r.plain) << where;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnywhere) {
+    EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
+    EXPECT_TRUE(ParseCommandLine({"a.zvp", "--version"}).Version);
+    EXPECT_FALSE(ParseCommandLine({"/saveas="}).Help);
+    EXPECT_TRUE(ParseCommandLine({}).PlainArguments.isEmpty());
+}
