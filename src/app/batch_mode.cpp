@@ -4,6 +4,9 @@
 #include "engine/execution_run.h"
 #include "engine/run_checks.h"
 #include "engine/unattended_run.h"
+#include "grid/export_command.h"
+#include "grid/export_error.h"
+#include "grid/string_grid.h"
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
@@ -16,8 +19,48 @@ namespace zentavo {
 
 namespace {
 
-// The dry run: the test run of the window, unattended, its preview rows as tab-separated lines.
-int dryRun(TZentavoProject& project, QTextStream& out, QTextStream& err) {
+const QStringList kPreviewCaptions = {QStringLiteral("File no"), QStringLiteral("Source file name"),
+                                      QStringLiteral("Action"), QStringLiteral("Target file name"),
+                                      QStringLiteral("Error or warning")};
+
+// The export format an extension names; -1 for one that names none.
+int exportTagOf(const QString& fileName) {
+    static const struct {
+        const char* Ext;
+        int Tag;
+    } kFormats[] = {{"txt", eftText}, {"csv", eftCSV}, {"slk", eftSYLK}, {"html", eftHTML},
+                    {"htm", eftHTML}, {"xml", eftXML}, {"xls", eftXLS},  {"xlsx", eftXLSX}};
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    for (const auto& f : kFormats) {
+        if (ext == QLatin1String(f.Ext))
+            return f.Tag;
+    }
+    return -1;
+}
+
+// Writes the preview rows through the grid's export, as the window's preview list would.
+int exportRows(const std::vector<TPreviewRow>& rows, const QString& fileName, QTextStream& err) {
+    const int tag = exportTagOf(fileName);
+    if (tag < 0) {
+        err << QStringLiteral("'%1' names no export format (.txt, .csv, .slk, .html, .xml, .xls "
+                              "or .xlsx).")
+                   .arg(fileName)
+            << Qt::endl;
+        return kExitFailure;
+    }
+    TktStringGrid grid(int(kPreviewCaptions.size()));
+    grid.SetRowCount(int(rows.size()) + 1);
+    grid.SetRows(0, kPreviewCaptions);
+    for (size_t i = 0; i < rows.size(); ++i)
+        grid.SetRows(int(i) + 1, QStringList(rows[i].begin(), rows[i].end()));
+    exportGridToFile(grid, egkPreview, tag, fileName);
+    return kExitSuccess;
+}
+
+// The dry run: the test run of the window, unattended, its preview rows as tab-separated lines
+// or exported to a file.
+int dryRun(TZentavoProject& project, const QString& exportFile, QTextStream& out,
+           QTextStream& err) {
     const QString failed = checkProjectForRun(project, project.TargetDir().trimmed().isEmpty());
     if (!failed.isEmpty()) {
         err << failed << Qt::endl;
@@ -28,7 +71,9 @@ int dryRun(TZentavoProject& project, QTextStream& out, QTextStream& err) {
     options.Test = true;
     options.PreviewRows = &rows;
     RunLoop(project, options);
-    out << "File no\tSource file name\tAction\tTarget file name\tError or warning\n";
+    if (!exportFile.isEmpty())
+        return exportRows(rows, exportFile, err);
+    out << kPreviewCaptions.join(u'\t') << '\n';
     for (const TPreviewRow& row : rows) {
         for (size_t i = 0; i < row.size(); ++i) {
             QString cell = row[i];
@@ -53,7 +98,7 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
     if (!line.SaveAsFile.isEmpty())
         project.SaveToFile(line.SaveAsFile);
     if (line.Test)
-        return dryRun(project, out, err);
+        return dryRun(project, line.ExportFile, out, err);
     if (line.Execute && !UnattendedRun(project)) {
         err << QStringLiteral("The project '%1' could not be executed.").arg(line.ProjectFile);
         if (!project.LogFile().isEmpty())
@@ -78,6 +123,8 @@ int RunBatchMode(const TCommandLine& line, QTextStream& out, QTextStream& err) {
     } catch (const ProjectError& e) {
         err << e.message() << Qt::endl;
     } catch (const EngineError& e) {
+        err << e.message() << Qt::endl;
+    } catch (const EktExportError& e) {
         err << e.message() << Qt::endl;
     } catch (const std::exception& e) {
         err << QString::fromUtf8(e.what()) << Qt::endl;

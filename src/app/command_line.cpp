@@ -6,7 +6,18 @@ namespace zentavo {
 
 namespace {
 
-enum class SwitchKind { ClearFiles, Save, Execute, Silent, Test, Help, Version, SaveAs, AddFile };
+enum class SwitchKind {
+    ClearFiles,
+    Save,
+    Execute,
+    Silent,
+    Test,
+    Help,
+    Version,
+    SaveAs,
+    AddFile,
+    Export
+};
 
 struct Switch {
     SwitchKind Kind;
@@ -33,6 +44,8 @@ std::optional<Switch> recognise(const QString& argument) {
             return Switch{SwitchKind::SaveAs, value};
         if (name == QLatin1String("addfile"))
             return Switch{SwitchKind::AddFile, value};
+        if (name == QLatin1String("export"))
+            return Switch{SwitchKind::Export, value};
         return std::nullopt;
     }
     static const struct {
@@ -87,6 +100,9 @@ void apply(TCommandLine& line, const Switch& s) {
     case SwitchKind::AddFile:
         line.AddFile = s.Value;
         break;
+    case SwitchKind::Export:
+        line.ExportFile = s.Value;
+        break;
     }
 }
 
@@ -126,6 +142,10 @@ QString CommandLineUsage() {
         "  /s, /silent        batch mode: run without a window and end with an exit code\n"
         "  /e, /execute       execute the project\n"
         "  /test, /dry-run    batch mode: show what the project would do, as tab-separated rows\n"
+        "  /export=FILE       with the dry run: write the rows to FILE in the format its "
+        "extension\n"
+        "                     names (.txt .csv .slk .html .xml .xls .xlsx) instead of printing "
+        "them\n"
         "  /clearfiles        remove all files from the project\n"
         "  /addfile=FILE      add FILE to the project\n"
         "  /save              save the project to its own file\n"

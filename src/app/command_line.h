@@ -18,6 +18,7 @@ struct TCommandLine {
     bool Version = false;       // "--version"
     QString SaveAsFile;         // "/saveas=" (trimmed)
     QString AddFile;            // "/addfile=" (trimmed)
+    QString ExportFile;         // "/export=" (trimmed): the dry run's rows go to this file
     QStringList PlainArguments; // every argument, when the first one is no switch
 };
 

@@ -129,3 +129,23 @@ TEST(BatchMode, DryRunPrintsRowsAndTouchesNothing) {
     EXPECT_FALSE(failed.err.isEmpty());
     EXPECT_TRUE(failed.out.isEmpty());
 }
+
+TEST(BatchMode, DryRunExportsItsRows) {
+    TestDir dir;
+    const QString project = writeProject(dir, true);
+    const Outcome csv = runZentavo({"/test", "/export=" + dir.file("plan.csv"), project});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.isEmpty());
+    const QByteArray written = dir.read("plan.csv");
+    EXPECT_TRUE(written.contains("01_a.txt")) << written.constData();
+    EXPECT_TRUE(written.contains("02_b.txt"));
+
+    const Outcome xlsx = runZentavo({"--test", "--export=" + dir.file("plan.xlsx"), project});
+    EXPECT_EQ(xlsx.exitCode, 0) << xlsx.err.toStdString();
+    EXPECT_TRUE(dir.read("plan.xlsx").startsWith("PK"));
+
+    const Outcome unknown = runZentavo({"/test", "/export=" + dir.file("plan.doc"), project});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("plan.doc")) << unknown.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file("plan.doc")));
+}
