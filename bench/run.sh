@@ -4,12 +4,8 @@
 # Benchmark flags such as --benchmark_filter=Load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/deps.sh" >&2
+"$root/scripts/release_build.sh"
 build="$root/build/release"
-if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-fi
-cmake --build "$build" >&2
 names=("$@")
 if ((${#names[@]} == 0)); then
     for src in "$root"/bench/bench_*.cpp; do
