@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan and runs each for SECONDS
-# (default 60), starting from its seed corpus in fuzz/corpus/<name>. New inputs go to
-# build/fuzz/corpus/<name>; crashes to build/fuzz/artifacts/. Optional further arguments name
-# the targets to run (for example fuzz_project_reader).
+# (default 60), starting from its seed corpus in fuzz/corpus/<name>, as many at once as there are
+# processors. New inputs go to build/fuzz/corpus/<name>, each target's output to
+# build/fuzz/logs/<target>.log, crashes to build/fuzz/artifacts/. Optional further arguments name
+# the targets to run (for example fuzz_project_reader). ZENTAVO_FUZZ_TIMEOUT sets the seconds one
+# input may take before it counts as a hang (default 10).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 shift || true
+timeout=${ZENTAVO_FUZZ_TIMEOUT:-10}
 "$root/scripts/deps.sh"
 build="$root/build/fuzz"
 if [[ ! -f "$build/build.ninja" ]]; then
@@ -20,18 +23,50 @@ if ((${#targets[@]} == 0)); then
         [[ -e "$src" ]] && targets+=("$(basename "$src" .cpp)")
     done
 fi
-mkdir -p "$build/artifacts"
-status=0
-for t in "${targets[@]}"; do
-    name=${t#fuzz_}
-    seeds="$root/fuzz/corpus/$name"
-    work="$build/corpus/$name"
+mkdir -p "$build/artifacts" "$build/logs"
+
+fuzz_one() {
+    local t=$1 name=${1#fuzz_}
+    local seeds="$root/fuzz/corpus/$name" work="$build/corpus/$name"
     mkdir -p "$work" "$seeds"
-    echo "== $t for ${seconds}s"
-    if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$build/artifacts/$t-" "$work" "$seeds"; then
-        status=1
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$build/fuzz/$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "$work" "$seeds" \
+        >"$build/logs/$t.log" 2>&1
+}
+
+# Runs the targets side by side, one per processor, and reports each as it ends.
+declare -A running=()
+failed=()
+report() {
+    local pid=$1 status=$2 t=${running[$1]}
+    unset "running[$pid]"
+    if ((status == 0)); then
+        local runs
+        runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$build/logs/$t.log")
+        echo "== $t: ${seconds}s, ${runs:-?} runs, clean"
+    else
+        echo "== $t: FAILED; the end of build/fuzz/logs/$t.log:"
+        tail -n 40 "$build/logs/$t.log"
+        failed+=("$t")
     fi
+}
+for t in "${targets[@]}"; do
+    while ((${#running[@]} >= $(nproc))); do
+        status=0
+        wait -n -p done_pid || status=$?
+        report "$done_pid" "$status"
+    done
+    echo "== $t for ${seconds}s"
+    fuzz_one "$t" &
+    running[$!]=$t
 done
-exit $status
+while ((${#running[@]} > 0)); do
+    status=0
+    wait -n -p done_pid || status=$?
+    report "$done_pid" "$status"
+done
+if ((${#failed[@]} > 0)); then
+    echo "fuzzing found faults in: ${failed[*]}" >&2
+    exit 1
+fi
