@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# zentavo beside other ways of doing the same job on COUNT files (default 100,000, at most
+# 100,000 so that every number has five digits): IMG_00000.JPG ... become 00000_img_00000.jpg ...
+# (five-digit number in name order, "_", old name in lower case), as a real move run, as a copy
+# into a target folder, and as a dry run. Each contender gets fresh files before every timed run
+# (not timed); every result is checked; the table gives medians and the ratio to a C program
+# that does nothing but the file calls (the limit).
+#
+# Usage: bench/compare.sh [COUNT]
+# Environment: COMPARE_RUNS (timed runs per contender, default 5), COMPARE_FILE_SIZE (bytes per
+# file, default 1024), ZENTAVO (the binary; default build/release/src/app/zentavo, the one
+# ./scripts/run.sh builds, built here when missing), TMPDIR (where the folders are made).
+set -euo pipefail
+shopt -u patsub_replacement 2>/dev/null || true
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+count=${1:-100000}
+runs=${COMPARE_RUNS:-5}
+size=${COMPARE_FILE_SIZE:-1024}
+if ! [[ "$count" =~ ^[0-9]+$ ]] || ((count < 1 || count > 100000)); then
+    echo "COUNT must be a number from 1 to 100000 (the new names have five-digit numbers)" >&2
+    exit 2
+fi
+if ! [[ "$runs" =~ ^[0-9]+$ && "$size" =~ ^[0-9]+$ ]] || ((runs < 1)); then
+    echo "COMPARE_RUNS must be 1 or more and COMPARE_FILE_SIZE 0 or more" >&2
+    exit 2
+fi
+
+zentavo=${ZENTAVO:-$root/build/release/src/app/zentavo}
+if [[ ! -x "$zentavo" && -z "${ZENTAVO:-}" ]]; then
+    "$root/scripts/release_build.sh" zentavo
+fi
+[[ -x "$zentavo" ]] || { echo "no zentavo binary at $zentavo" >&2; exit 2; }
+python=python3
+[[ -x /usr/bin/python3 ]] && python=/usr/bin/python3
+check="$python $(printf %q "$root/bench/compare_check.py")"
+contender_py="$python $(printf %q "$root/bench/compare_python.py")"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-compare.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/limit" "$root/bench/compare_limit.c"
+limit=$(printf %q "$work/limit")
+results="$work/results.tsv"
+: >"$results"
+failed=0
+# The same expression for file-rename as the project's actions; names arrive in name order.
+perl_expr='our $i; $_ = sprintf("%05d_", $i++) . lc'
+
+# Times CMD for one contender of one job: before each run the previous result is checked and
+# the folders are made afresh; after the last run the last result is checked.
+# Arguments: job, contender label, folder id, command (may use $src, $dst, $out, $log quoted).
+measure() {
+    local job=$1 label=$2 id=$3 cmd=$4
+    local base="$work/$id"
+    local q
+    q=$(printf %q "$base")
+    local src="$q/src" dst="$q/dst" out="$q/out.txt" log="$q/zentavo.log"
+    cmd=${cmd//'$src'/$src}
+    cmd=${cmd//'$dst'/$dst}
+    cmd=${cmd//'$out'/$out}
+    cmd=${cmd//'$log'/$log}
+    local verify="$check verify $job $src $dst $count --output $out"
+    [[ "$label" == zentavo* && "$job" != plan ]] && verify+=" --log $log"
+    local prepare="$verify --if-marker $q/ran && rm -rf $src $dst $out && mkdir -p $src $dst"
+    prepare+=" && $limit create $src $count $size && sync && touch $q/ran"
+    mkdir -p "$base"
+    echo "== $job: $label" >&2
+    local json="$base/times.json"
+    if command -v hyperfine >/dev/null; then
+        if ! hyperfine --style basic --runs "$runs" --prepare "$prepare" --cleanup "$verify" \
+            --export-json "$json" -n "$label" "$cmd" >"$base/hyperfine.txt" 2>&1; then
+            cat "$base/hyperfine.txt" >&2
+            rm -f "$json"
+            failed=1
+        fi
+    elif ! time_without_hyperfine "$prepare" "$cmd" "$verify" "$json"; then
+        rm -f "$json"
+        failed=1
+    fi
+    printf '%s\t%s\t%s\n' "$job" "$label" "$json" >>"$results"
+}
+
+# The same protocol as measure's hyperfine call, timed by the shell's clock.
+time_without_hyperfine() {
+    local prepare=$1 cmd=$2 verify=$3 json=$4 times=() start end
+    for ((r = 0; r < runs; ++r)); do
+        sh -c "$prepare" || return 1
+        start=$EPOCHREALTIME
+        sh -c "$cmd" >/dev/null || { echo "failed: $cmd" >&2; return 1; }
+        end=$EPOCHREALTIME
+        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')")
+    done
+    sh -c "$verify" || return 1
+    local IFS=,
+    printf '{"results": [{"times": [%s]}]}\n' "${times[*]}" >"$json"
+}
+
+note() {
+    printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$results"
+}
+
+project() {
+    local job=$1 id=$2
+    mkdir -p "$work/$id"
+    $python "$root/bench/compare_check.py" project "$job" "$work/$id/src" "$work/$id/dst" \
+        "$count" "$work/$id/job.zvp" "$work/$id/zentavo.log"
+    printf %q "$work/$id/job.zvp"
+}
+
+z=$(printf %q "$zentavo")
+have_perl_rename=0
+command -v file-rename >/dev/null && have_perl_rename=1
+perl_rename="export LC_ALL=C; cd \$src && printf '%s\\n' IMG_* | file-rename"
+
+measure rename "C rename(2) loop (limit)" rename-c "$limit rename \$src $count"
+measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
+if ((have_perl_rename)); then
+    measure rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
+else
+    note rename "Perl file-rename" "not installed (Debian package rename)"
+fi
+measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
+
+measure copy "C copy_file_range loop (limit)" copy-c "$limit copy \$src \$dst $count"
+measure copy "zentavo /s /e (log on)" copy-zentavo "$z /s /e $(project copy copy-zentavo)"
+note copy "Perl file-rename" "cannot copy (it only renames)"
+measure copy "python3 shutil.copy2 loop" copy-python "$contender_py copy \$src \$dst"
+
+measure plan "C lstat + print loop (limit)" plan-c "$limit plan \$src $count >\$out"
+measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
+if ((have_perl_rename)); then
+    measure plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
+else
+    note plan "Perl file-rename -n" "not installed (Debian package rename)"
+fi
+measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
+
+echo
+echo "$count files of $size bytes, $runs runs each, $(date -u '+%Y-%m-%d %H:%M UTC'), load:$(uptime | sed 's/.*load average://')"
+$python "$root/bench/compare_check.py" table "$results"
+exit "$failed"
