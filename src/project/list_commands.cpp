@@ -83,10 +83,24 @@ TRemoveListCommand::TRemoveListCommand(TZentavoProject* AProject, TProjectListKi
     : TListCommand(AProject, AKind, std::move(AType)), FEntries(std::move(AEntries)) {}
 
 int TRemoveListCommand::Execute() {
-    if (FLines.empty() && !FEntries.isEmpty()) {
-        FLines = parsePositionedLines(FEntries);
+    if (FOrder.empty() && !FEntries.isEmpty()) {
+        FOrder = parseEntryPositions(FEntries);
+        FLines.resize(FOrder.size());
+        for (size_t k = 0; k < FOrder.size(); ++k) {
+            FLines[k].position = FOrder[k].position;
+        }
     }
-    change([this](QStringList& list) { removeAtPositions(list, FLines); });
+    change([this](QStringList& list) {
+        removeAtPositions(list, FLines);
+        // Undo puts back each entry's own line. The deleted entry is kept in its stead when it
+        // is that very text, which spares a copy of every removed line.
+        for (size_t k = 0; k < FOrder.size(); ++k) {
+            const QStringView line = entryLine(FEntries[FOrder[k].entry]);
+            if (QStringView(FLines[k].line) != line) {
+                FLines[k].line = line.toString();
+            }
+        }
+    });
     FApplied = true;
     return 0;
 }
@@ -100,18 +114,12 @@ void TRemoveListCommand::Undo() {
 }
 
 int TRemoveAllListCommand::Execute() {
-    change([this](QStringList& list) {
-        FLines = list;
-        list.clear();
-    });
+    change([this](QStringList& list) { FLines = std::move(list); });
     return 0;
 }
 
 void TRemoveAllListCommand::Undo() {
-    change([this](QStringList& list) {
-        list = FLines;
-        FLines.clear();
-    });
+    change([this](QStringList& list) { list = std::move(FLines); });
 }
 
 } // namespace zentavo

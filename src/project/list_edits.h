@@ -13,9 +13,13 @@ namespace zentavo {
 // The list as one text: every entry followed by CR LF; the empty list gives the empty text.
 QString joinListText(const QStringList& list);
 
+// Rebuilds `text` as joinListText(list), reusing its block when it is unshared and big enough.
+void joinListTextInto(QString& text, const QStringList& list);
+
 // Splits a text at CR LF, CR or LF; a final line break adds no empty entry, the empty text
-// gives no entry.
-QStringList splitListText(QStringView text);
+// gives no entry. Sets *joined (when given) to whether joinListText of the result gives the
+// text back, that is every line break is CR LF and the text is empty or ends with one.
+QStringList splitListText(QStringView text, bool* joined = nullptr);
 
 // For each of the lines in order, deletes the first entry of the list equal to it without
 // regard to letter case, if there is one. Lines that match nothing are ignored.
@@ -27,18 +31,33 @@ struct PositionedLine {
     QString line;
 };
 
-// Parses entries "position=line" and orders them by ascending position (stable). Throws
-// ProjectError naming the entry when a position is not a non-negative decimal number or occurs
-// twice.
+// The position an entry "position=line" names, and the index of that entry.
+struct EntryPosition {
+    qsizetype position = 0;
+    qsizetype entry = 0;
+};
+
+// The line of an entry "position=line": everything after the first "="; the whole entry when
+// it holds no "=".
+QStringView entryLine(const QString& entry);
+
+// Parses entries "position=line" and orders them by ascending position in linear time for
+// dense positions. Throws ProjectError naming the entry when a position is not a non-negative
+// decimal number, or naming the smallest position that occurs twice.
+std::vector<EntryPosition> parseEntryPositions(const QStringList& entries);
+
+// parseEntryPositions with each entry's line copied out. Throws as parseEntryPositions does.
 std::vector<PositionedLine> parsePositionedLines(const QStringList& entries);
 
-// Deletes the entries at the (ascending, distinct) positions in one pass. Throws ProjectError,
-// leaving the list as it was, when a position is outside the list.
-void removeAtPositions(QStringList& list, const std::vector<PositionedLine>& lines);
+// Deletes the entries at the (ascending, distinct) positions in one pass, moving each deleted
+// entry into its PositionedLine (whose former line is dropped). Throws ProjectError, leaving
+// list and lines as they were, when a position is outside the list.
+void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines);
 
-// Inserts each line at its position, from the lowest position up, in one pass; the inverse of
-// removeAtPositions. Throws ProjectError, leaving the list as it was, when a position lies
-// beyond the end the list has at that point.
-void insertAtPositions(QStringList& list, const std::vector<PositionedLine>& lines);
+// Inserts each line at its position, from the lowest position up, in one pass, moving the
+// lines into the list (they are left empty); the inverse of removeAtPositions. Throws
+// ProjectError, leaving list and lines as they were, when a position lies beyond the end the
+// list has at that point.
+void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines);
 
 } // namespace zentavo

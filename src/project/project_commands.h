@@ -139,6 +139,8 @@ protected:
 
 private:
     QStringList FEntries;
+    std::vector<EntryPosition> FOrder;
+    // While applied, the deleted lines; while undone, empty (they are back in the list).
     std::vector<PositionedLine> FLines;
     bool FApplied = false;
 };

@@ -167,8 +167,15 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
     }
     FFileName = AFileName;
     for (const MirroredText& mirrored : kMirroredTexts) {
-        mutableList(mirrored.kind) = splitListText(listText(mirrored.kind));
-        listChanged(mirrored.kind);
+        // A text the writer wrote is already the joined list; only other line breaks or a
+        // missing final one make the text differ from what rebuilding it gives.
+        bool joined = false;
+        mutableList(mirrored.kind) = splitListText(listText(mirrored.kind), &joined);
+        if (joined) {
+            SetModified(true);
+        } else {
+            listChanged(mirrored.kind);
+        }
     }
     FUndoRedoManager.Clear();
     SetModified(false);

@@ -94,7 +94,7 @@ QString& TZentavoProject::listText(TProjectListKind kind) {
 }
 
 void TZentavoProject::listChanged(TProjectListKind kind) {
-    listText(kind) = joinListText(mutableList(kind));
+    joinListTextInto(listText(kind), mutableList(kind));
     SetModified(true);
 }
 

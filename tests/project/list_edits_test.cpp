@@ -10,21 +10,39 @@ TEST(ListText, SplitsAtEveryLineBreakWithoutATrailingEmptyEntry) {
     const struct {
         QString text;
         QStringList list;
+        bool joined; // joining the list gives the text back
     } cases[] = {
-        {QString(), {}},
-        {"a", {"a"}},
-        {"a\r\n", {"a"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc\r\n", {"a", "b", "c"}},
-        {"\r\n", {""}},
-        {"a\n\nb\n", {"a", "", "b"}},
-        {"a\n\r", {"a", ""}},
+        {QString(), {}, true},
+        {"a", {"a"}, false},
+        {"a\r\n", {"a"}, true},
+        {"a\r\nb", {"a", "b"}, false},
+        {"a\rb\nc\r\n", {"a", "b", "c"}, false},
+        {"\r\n", {""}, true},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}, true},
+        {"a\n\nb\n", {"a", "", "b"}, false},
+        {"a\n\r", {"a", ""}, false},
+        {"a\r\r\n", {"a", ""}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(splitListText(c.text), c.list) << c.text.toStdString();
+        bool joined = !c.joined;
+        EXPECT_EQ(splitListText(c.text, &joined), c.list) << c.text.toStdString();
+        EXPECT_EQ(joined, c.joined) << c.text.toStdString();
     }
     EXPECT_EQ(joinListText({"a", "", "b"}), "a\r\n\r\nb\r\n");
     EXPECT_EQ(joinListText({}), "");
+}
+
+TEST(ListText, RebuildingInPlaceNeverWritesIntoASharedText) {
+    QString text = joinListText({"first entry", "second entry"});
+    const QString copy = text;
+    joinListTextInto(text, {"x"});
+    EXPECT_EQ(text, "x\r\n");
+    EXPECT_EQ(copy, "first entry\r\nsecond entry\r\n");
+    // Unshared, the block is reused for a shorter and then a longer list.
+    joinListTextInto(text, {});
+    EXPECT_EQ(text, "");
+    joinListTextInto(text, {"a", "bb", "ccc"});
+    EXPECT_EQ(text, "a\r\nbb\r\nccc\r\n");
 }
 
 // The one-pass removal must match deleting the first equal entry once per line, in order.
@@ -38,6 +56,10 @@ TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
         }
         for (int i = random.bounded(6); i > 0; --i) {
             lines.append(pool[random.bounded(pool.size())]);
+        }
+        // Undo of an append meets the lines as the list's own tail, string for string.
+        if (round % 2 == 0) {
+            list.append(lines);
         }
         QStringList expected = list;
         for (const QString& line : lines) {
@@ -59,13 +81,50 @@ TEST(ListEdits, RemovingAndInsertingAtPositionsAreInverse) {
         list.append(QString::number(i));
     }
     const QStringList original = list;
-    const auto lines = parsePositionedLines({"11=11", "8=8", "10=10", "0=0", "9=9"});
+    auto lines = parsePositionedLines({"11=x", "8=x", "10=x", "0=x", "9=x"});
     ASSERT_EQ(lines.front().position, 0);
     ASSERT_EQ(lines.back().position, 11);
     removeAtPositions(list, lines);
     EXPECT_EQ(list, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+    // The deleted entries are moved into the lines, in the lines' order.
+    for (const PositionedLine& line : lines) {
+        EXPECT_EQ(line.line, QString::number(line.position));
+    }
     insertAtPositions(list, lines);
     EXPECT_EQ(list, original);
+    EXPECT_EQ(original.size(), 12) << "the shared copy is not written into";
+}
+
+TEST(ListEdits, PositionsAreOrderedWhetherDenseOrSparse) {
+    const struct {
+        QStringList entries;
+        std::vector<qsizetype> positions; // empty: the error below
+        const char* error;
+    } cases[] = {
+        {{"3=d", "0=a", "2=c"}, {0, 2, 3}, nullptr},
+        {{"900000=z", "7=h", "5000=q"}, {7, 5000, 900000}, nullptr},
+        {{"4=a", "2=b", "4=c", "2=d"}, {}, "Position 2 is given twice in the list"},
+        {{"90000=a", "9=b", "90000=c", "9=d"}, {}, "Position 9 is given twice in the list"},
+        {{"1=a", "x=b", "1=c"}, {}, "Invalid list entry 'x=b': expected position=line"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.entries.join(',').toStdString();
+        if (c.error) {
+            try {
+                parseEntryPositions(c.entries);
+                ADD_FAILURE() << label;
+            } catch (const ProjectError& e) {
+                EXPECT_EQ(e.message(), c.error) << label;
+            }
+            continue;
+        }
+        std::vector<qsizetype> positions;
+        for (const EntryPosition& p : parseEntryPositions(c.entries)) {
+            positions.push_back(p.position);
+            EXPECT_TRUE(c.entries[p.entry].startsWith(QString::number(p.position) + '=')) << label;
+        }
+        EXPECT_EQ(positions, c.positions) << label;
+    }
 }
 
 TEST(ListEdits, BadPositionsChangeNothing) {
@@ -76,8 +135,12 @@ TEST(ListEdits, BadPositionsChangeNothing) {
             << entries.join(',').toStdString();
     }
     QStringList list{"a", "b"};
-    EXPECT_THROW(removeAtPositions(list, parsePositionedLines({"0=a", "2=c"})), ProjectError);
-    EXPECT_THROW(insertAtPositions(list, parsePositionedLines({"3=c"})), ProjectError);
+    auto outside = parsePositionedLines({"0=x", "2=c"});
+    EXPECT_THROW(removeAtPositions(list, outside), ProjectError);
+    EXPECT_EQ(outside.front().line, "x");
+    auto beyond = parsePositionedLines({"3=c"});
+    EXPECT_THROW(insertAtPositions(list, beyond), ProjectError);
+    EXPECT_EQ(beyond.front().line, "c");
     EXPECT_EQ(list, QStringList({"a", "b"}));
     // "=" inside the line belongs to the line.
     EXPECT_EQ(parsePositionedLines({"0=a=b"}).front().line, "a=b");

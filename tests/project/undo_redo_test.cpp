@@ -138,6 +138,24 @@ TEST(ProjectUndo, RemovingScatteredFilesUndoesToTheSameOrder) {
     EXPECT_EQ(undoCaption(project), "Undo (Remove Files)");
 }
 
+TEST(ProjectUndo, UndoOfRemoveFilesPutsBackTheEntriesOwnLines) {
+    TZentavoProject project;
+    project.SetFiles({"/a", "/b", "/c", "/d"});
+    const QString filesBefore = project.Files();
+    // The second entry names another line than the one at its position.
+    project.RemoveFiles({"1=/b", "3=/other"});
+    EXPECT_EQ(project.FileList(), QStringList({"/a", "/c"}));
+    EXPECT_EQ(filesBefore, "/a\r\n/b\r\n/c\r\n/d\r\n") << "a copy of the text stays as it was";
+    for (int round = 0; round < 2; ++round) {
+        project.Undo();
+        EXPECT_EQ(project.FileList(), QStringList({"/a", "/b", "/c", "/other"}));
+        EXPECT_EQ(project.Files(), "/a\r\n/b\r\n/c\r\n/other\r\n");
+        project.Redo();
+        EXPECT_EQ(project.FileList(), QStringList({"/a", "/c"}));
+        EXPECT_EQ(project.Files(), "/a\r\n/c\r\n");
+    }
+}
+
 TEST(ProjectUndo, UndoOfAddFilesDeletesTheFirstEqualEntry) {
     TZentavoProject project;
     project.AddFiles({"/A.txt", "/b.txt"});

@@ -1,0 +1,148 @@
+#include "project/list_edits.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace zentavo {
+
+namespace {
+
+char16_t asciiLower(char16_t u) {
+    return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+}
+
+// A hash of the text without regard to letter case, by the same simple case folding as
+// QString::compare with Qt::CaseInsensitive, without building a folded copy.
+quint64 foldedHash(QStringView text) {
+    quint64 h = 1469598103934665603ull;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 128) {
+            c = asciiLower(char16_t(c));
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+                ++i;
+            }
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h ^ (h >> 29);
+}
+
+bool foldedEqual(QStringView a, QStringView b) {
+    if (a.data() == b.data() && a.size() == b.size()) {
+        return true;
+    }
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 128 || y >= 128) {
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
+        }
+        if (asciiLower(x) != asciiLower(y)) {
+            return false;
+        }
+    }
+    return a.size() == b.size();
+}
+
+// How many entries are still to be deleted per letter-case-free key: a flat table of 8-byte
+// slots with linear probing, so that a look-up reads one compact array and touches a stored
+// line's characters only when the hash codes agree.
+class PendingDeletions {
+public:
+    explicit PendingDeletions(const QStringList& lines)
+        : m_lines(lines), m_hashes(size_t(lines.size())), m_counts(size_t(lines.size()), 0) {
+        size_t capacity = 16;
+        while (capacity < size_t(lines.size()) * 2) {
+            capacity *= 2;
+        }
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const quint64 h = foldedHash(lines[i]);
+            m_hashes[size_t(i)] = h;
+            Slot& slot = find(lines[i], h);
+            if (slot.line == kFree) {
+                slot.tag = tagOf(h);
+                slot.line = quint32(i);
+            }
+            ++m_counts[slot.line];
+        }
+    }
+
+    // True (and one deletion used up) when an entry equal to this one is still to be deleted.
+    // `line` is the index of a line that may be the very same string as the entry (as after
+    // appending the lines), which spares reading the entry's characters; -1 when there is none.
+    bool take(const QString& entry, qsizetype line) {
+        const bool same = line >= 0 && line < m_lines.size() &&
+                          m_lines[line].constData() == entry.constData() &&
+                          m_lines[line].size() == entry.size();
+        const Slot& slot = find(entry, same ? m_hashes[size_t(line)] : foldedHash(entry));
+        if (slot.line == kFree || m_counts[slot.line] == 0) {
+            return false;
+        }
+        --m_counts[slot.line];
+        return true;
+    }
+
+private:
+    static constexpr quint32 kFree = 0xFFFFFFFFu;
+
+    struct Slot {
+        quint32 tag = 0;
+        quint32 line = kFree; // the first stored line with this key
+    };
+
+    static quint32 tagOf(quint64 h) { return quint32(h >> 32); }
+
+    // The slot of the key, or the free slot where it would go.
+    Slot& find(QStringView text, quint64 h) {
+        const quint32 tag = tagOf(h);
+        for (size_t i = size_t(h) & m_mask;; i = (i + 1) & m_mask) {
+            Slot& slot = m_slots[i];
+            if (slot.line == kFree ||
+                (slot.tag == tag && foldedEqual(m_lines[qsizetype(slot.line)], text))) {
+                return slot;
+            }
+        }
+    }
+
+    const QStringList& m_lines;
+    std::vector<quint64> m_hashes;
+    std::vector<qsizetype> m_counts;
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
+
+} // namespace
+
+void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines) {
+    if (lines.isEmpty() || list.isEmpty()) {
+        return;
+    }
+    // Deleting "the first equal entry" once per line removes, for every letter-case-free key,
+    // the first c entries with that key, where c is how often the key occurs among the lines.
+    PendingDeletions pending(lines);
+    const qsizetype n = list.size();
+    // After an append the lines are the list's tail, string for string.
+    const qsizetype tail = n - lines.size();
+    QString* entries = list.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!pending.take(entries[i], i - tail)) {
+            if (kept != i) {
+                entries[kept].swap(entries[i]);
+            }
+            ++kept;
+        }
+    }
+    list.resize(kept);
+}
+
+} // namespace zentavo

@@ -1,0 +1,142 @@
+#include "project/list_edits.h"
+#include "project/project_error.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zentavo {
+
+namespace {
+
+[[noreturn]] void indexOutOfBounds(qsizetype index) {
+    throw ProjectError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+[[noreturn]] void givenTwice(qsizetype position) {
+    throw ProjectError(QStringLiteral("Position %1 is given twice in the list").arg(position));
+}
+
+// Orders by position with a table indexed by position, in one pass; for positions as dense as
+// those of a real removal (at most a few times the number of entries).
+bool orderByTable(std::vector<EntryPosition>& order, qsizetype maxPosition) {
+    const size_t count = order.size();
+    if (count >= size_t(std::numeric_limits<int>::max()) ||
+        size_t(maxPosition) > 4 * count + 1024) {
+        return false;
+    }
+    std::vector<int> entryAt(size_t(maxPosition) + 1, -1);
+    qsizetype twice = -1;
+    for (const EntryPosition& p : order) {
+        int& slot = entryAt[size_t(p.position)];
+        if (slot >= 0 && (twice < 0 || p.position < twice)) {
+            twice = p.position;
+        }
+        slot = int(p.entry);
+    }
+    if (twice >= 0) {
+        givenTwice(twice);
+    }
+    order.clear();
+    for (size_t position = 0; position < entryAt.size(); ++position) {
+        if (entryAt[position] >= 0) {
+            order.push_back({qsizetype(position), entryAt[position]});
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QStringView entryLine(const QString& entry) {
+    return QStringView(entry).mid(entry.indexOf(QLatin1Char('=')) + 1);
+}
+
+std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
+    std::vector<EntryPosition> order;
+    order.reserve(size_t(entries.size()));
+    qsizetype maxPosition = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries[i];
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        bool ok = false;
+        const qlonglong position = eq > 0 ? QStringView(entry).left(eq).toLongLong(&ok) : -1;
+        if (!ok || position < 0 || !entry.at(0).isDigit()) {
+            throw ProjectError(
+                QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));
+        }
+        order.push_back({qsizetype(position), i});
+        maxPosition = std::max(maxPosition, qsizetype(position));
+    }
+    if (!orderByTable(order, maxPosition)) {
+        std::sort(order.begin(), order.end(), [](const EntryPosition& a, const EntryPosition& b) {
+            return a.position < b.position || (a.position == b.position && a.entry < b.entry);
+        });
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (order[i].position == order[i - 1].position) {
+                givenTwice(order[i].position);
+            }
+        }
+    }
+    return order;
+}
+
+std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
+    const std::vector<EntryPosition> order = parseEntryPositions(entries);
+    std::vector<PositionedLine> lines;
+    lines.reserve(order.size());
+    for (const EntryPosition& p : order) {
+        lines.push_back({p.position, entryLine(entries[p.entry]).toString()});
+    }
+    return lines;
+}
+
+void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    if (lines.back().position >= list.size()) {
+        indexOutOfBounds(lines.back().position);
+    }
+    // Compacts in place, so the list keeps its block and no entry's reference count is touched.
+    const qsizetype n = list.size();
+    QString* entries = list.data();
+    auto next = lines.begin();
+    qsizetype kept = next->position;
+    for (qsizetype i = kept; i < n; ++i) {
+        if (next != lines.end() && next->position == i) {
+            next->line.swap(entries[i]);
+            ++next;
+        } else {
+            entries[kept++].swap(entries[i]);
+        }
+    }
+    list.resize(kept);
+}
+
+void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    // Inserting from the lowest position up puts each line exactly at its position, provided that
+    // position is no further than the end of the list at the time of its insertion.
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].position > list.size() + qsizetype(k)) {
+            indexOutOfBounds(lines[k].position);
+        }
+    }
+    // Merges from the back into the grown list, so every entry moves once and in place.
+    qsizetype from = list.size() - 1;
+    list.resize(list.size() + qsizetype(lines.size()));
+    QString* entries = list.data();
+    size_t k = lines.size();
+    for (qsizetype to = list.size() - 1; k > 0; --to) {
+        if (lines[k - 1].position == to) {
+            entries[to].swap(lines[k - 1].line);
+            --k;
+        } else {
+            entries[to].swap(entries[from--]);
+        }
+    }
+}
+
+} // namespace zentavo
