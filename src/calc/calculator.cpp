@@ -149,7 +149,11 @@ TKtCalculator::FormulaResult TKtCalculator::evaluateFormula(const QString& text)
     const PostfixResult postfix = toPostfix(tokens, rules, formula);
     if (!postfix.error.isEmpty())
         return {postfix.error, tkEnd};
-    EvaluationResult evaluation = evaluatePostfix(postfix.postfix, *this);
+    return evaluatePostfixList(postfix.postfix);
+}
+
+TKtCalculator::FormulaResult TKtCalculator::evaluatePostfixList(const TScriptTokens& postfix) {
+    EvaluationResult evaluation = evaluatePostfix(postfix, *this);
     if (evaluation.cancelled)
         return {evaluation.value, tkEnd, true};
     if (!evaluation.ok) {
@@ -176,14 +180,51 @@ TKtCalculator::FormulaResult TKtCalculator::evaluateFormula(const QString& text)
     }
 }
 
-TKtCalculator::FormulaResult TKtCalculator::evaluateWithLimits(const QString& text) {
+template <typename Evaluate>
+TKtCalculator::FormulaResult TKtCalculator::withLimits(Evaluate evaluate) {
     try {
-        return evaluateFormula(text);
+        return evaluate();
     } catch (const CalcFault& fault) {
         return {calculationError(fault.message), tkEnd};
     } catch (const std::exception& e) {
         return {calculationError(QString::fromLocal8Bit(e.what())), tkEnd};
     }
+}
+
+TKtCalculator::FormulaResult TKtCalculator::evaluateWithLimits(const QString& text) {
+    return withLimits([&] { return evaluateFormula(text); });
+}
+
+TPreparedFormula TKtCalculator::PrepareFormula(const QString& text) const {
+    TPreparedFormula prepared;
+    prepared.Formula = text.trimmed();
+    if (prepared.Formula.isEmpty() || prepared.Formula.size() > kMaxFormulaLength)
+        return prepared;
+    TokenizeResult tokens = tokenizeScript(prepared.Formula, TokenizeOptions{false, false, true});
+    if (tokens.error.isError() || tokens.tokens.isEmpty())
+        return prepared;
+    const NameRules rules{[this](QStringView name) { return IsFunctionName(name); },
+                          FunctionNamesCaseSensitive};
+    PostfixResult postfix = toPostfix(tokens.tokens, rules, prepared.Formula);
+    if (!postfix.error.isEmpty())
+        return prepared;
+    prepared.Tokens = std::move(tokens.tokens);
+    prepared.Postfix = std::move(postfix.postfix);
+    prepared.Usable = true;
+    return prepared;
+}
+
+QString TKtCalculator::ParsePrepared(const TScriptTokens& Postfix, bool& CancelCalcExpression,
+                                     QChar& ResultType) {
+    CancelCalcExpression = false;
+    ResultType = QChar(0);
+    if (CalcType == ctSimple)
+        return QString();
+    DepthGuard depth(m_parseDepth);
+    const FormulaResult result = withLimits([&] { return evaluatePostfixList(Postfix); });
+    CancelCalcExpression = result.cancelled;
+    ResultType = QChar(result.kind);
+    return withDecimalSeparator(result.text, result.kind);
 }
 
 QString TKtCalculator::withDecimalSeparator(QString text, quint16 kind) const {

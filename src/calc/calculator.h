@@ -2,6 +2,7 @@
 
 #include "calc/calc_types.h"
 #include "calc/function_host.h"
+#include "calc/script_token.h"
 
 #include <QChar>
 #include <QString>
@@ -11,6 +12,17 @@
 namespace zentavo {
 
 struct ExpressionCheckResult;
+
+// A formula read once, for hosts that evaluate the same text shape many times with different
+// literals: the postfix form that Parse would evaluate, and the tokens it came from.
+struct TPreparedFormula {
+    // False when Parse would not evaluate a postfix list for this text (empty, too long, an
+    // unterminated string literal, or a syntax error); the other fields are then of no use.
+    bool Usable = false;
+    QString Formula;       // the text, trimmed
+    TScriptTokens Tokens;  // its tokens, comments dropped; TokenPos counts in Formula
+    TScriptTokens Postfix; // TokenPos as in Tokens
+};
 
 // Evaluates expressions of the calculator's language: whole formulas, or templates with embedded
 // formulas marked by a wrapper function or by <<< >>>. Holds configuration only; every Parse keeps
@@ -48,6 +60,16 @@ public:
     QString Parse(const QString& sText, bool PartialParse, bool& CancelCalcExpression,
                   QChar& ResultType);
 
+    // Reads a formula as Parse reads it without partial parsing, up to its postfix form. Never
+    // throws; a text Parse could not turn into postfix form gives Usable false.
+    TPreparedFormula PrepareFormula(const QString& text) const;
+
+    // Evaluates a postfix list from PrepareFormula, whose literal tokens may have been given other
+    // texts of the same kind: the same result as Parse of the formula holding those literals.
+    // Never throws; with CalcType ctSimple nothing is evaluated (empty text, ResultType 0).
+    QString ParsePrepared(const TScriptTokens& Postfix, bool& CancelCalcExpression,
+                          QChar& ResultType);
+
     // The arity of a function and its parameter definitions; an unknown name takes 1 argument,
     // an external one without an OnGetFunctionParamCount handler 0.
     int GetFunctionParamCount(const QString& FunctionName, TFunctionParamDefs& FunctionParamDefs);
@@ -69,6 +91,8 @@ private:
     };
 
     FormulaResult evaluateFormula(const QString& text);
+    FormulaResult evaluatePostfixList(const TScriptTokens& postfix);
+    template <typename Evaluate> FormulaResult withLimits(Evaluate evaluate);
     FormulaResult evaluateWithLimits(const QString& text);
     QString partialParse(const QString& text, bool& cancel, QChar& resultType);
     QString withDecimalSeparator(QString text, quint16 kind) const;

@@ -3,6 +3,7 @@
 #include "engine/engine_error.h"
 #include "engine/enumeration.h"
 #include "engine/name_expression.h"
+#include "engine/name_expression_template.h"
 #include "engine/name_transforms.h"
 #include "engine/text_rules.h"
 #include "engine/transliteration.h"
@@ -19,7 +20,8 @@ int countParameter(const QString& text) {
 }
 
 QString transform(const TActionParameters& action, bool isExtensionAction, const QString& value,
-                  const TActionFile& file, TFileTagCache* tagCache) {
+                  const TActionFile& file, TFileTagCache* tagCache,
+                  const TNameExpressionTemplate* expression) {
     switch (action.Kind) {
     case akChangeExtension:
         return action.Text;
@@ -50,6 +52,8 @@ QString transform(const TActionParameters& action, bool isExtensionAction, const
         input.InitialValue = isExtensionAction ? file.InitialExtension : file.InitialName;
         input.FileNumber = QString::number(qint64(file.FileIndex) + 1);
         input.RemoveLineBreaks = true;
+        if (expression)
+            return expression->Evaluate(input, tagCache);
         return EvaluateNameExpression(input, tagCache);
     }
     case akCyrillicToTranslit:
@@ -64,9 +68,11 @@ QString transform(const TActionParameters& action, bool isExtensionAction, const
 
 TActionResult applyActionParameters(const TActionParameters& action, bool isExtensionAction,
                                     const QString& currentValue, const TActionFile& file,
-                                    TFileTagCache* tagCache) {
+                                    TFileTagCache* tagCache,
+                                    const TNameExpressionTemplate* expression) {
     try {
-        return {transform(action, isExtensionAction, currentValue, file, tagCache), QString()};
+        return {transform(action, isExtensionAction, currentValue, file, tagCache, expression),
+                QString()};
     } catch (const EngineError& e) {
         return {currentValue, e.message()};
     } catch (const std::exception& e) {

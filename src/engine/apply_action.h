@@ -8,6 +8,7 @@
 namespace zentavo {
 
 class TFileTagCache;
+class TNameExpressionTemplate;
 
 // What an action needs to know about the file it works on.
 struct TActionFile {
@@ -28,9 +29,11 @@ TActionResult ApplyAction(const QString& actionLine, bool isExtensionAction, int
                           const QString& currentValue, const QString& initialName,
                           const QString& initialExtension, const QString& filePath);
 
-// The same for parameters read once, reading tags through the cache when one is given.
+// The same for parameters read once, reading tags through the cache when one is given. An
+// expression action evaluates through the prepared form of its text when one is given.
 TActionResult applyActionParameters(const TActionParameters& action, bool isExtensionAction,
                                     const QString& currentValue, const TActionFile& file,
-                                    TFileTagCache* tagCache = nullptr);
+                                    TFileTagCache* tagCache = nullptr,
+                                    const TNameExpressionTemplate* expression = nullptr);
 
 } // namespace zentavo

@@ -29,17 +29,18 @@ QString withoutLineBreaks(QString text) {
     return text;
 }
 
-QString evaluate(const QString& text) {
-    TKtCalculator calculator;
+} // namespace
+
+void setUpNameCalculator(TKtCalculator& calculator) {
     calculator.CalcType = ctKtExport;
     calculator.FunctionNamesCaseSensitive = false;
     calculator.GlobalFunctionName = kGlobalFunctionName;
-    // The user's separator is put in below, by the rule for the whole result.
+    // The user's separator is put in by nameExpressionValue, by the rule for the whole result.
     calculator.DecimalSeparator = QStringLiteral(".");
-    bool cancel = false;
-    QChar resultType(0);
-    const bool partial = text.contains(kGlobalFunctionName, Qt::CaseInsensitive);
-    QString result = calculator.Parse(text, partial, cancel, resultType);
+}
+
+QString nameExpressionValue(QString result, bool cancel, QChar resultType, bool removeLineBreaks,
+                            const std::function<QString()>& substitutedText) {
     bool failed = false;
     if (result.contains(QLatin1StringView("Calculation error"))) {
         failed = true;
@@ -50,15 +51,12 @@ QString evaluate(const QString& text) {
             result.replace(dot, 1, QLocale().decimalPoint());
     }
     if (failed || cancel || resultType.unicode() == 0)
-        throw EngineError(QStringLiteral("Unable to process expression:\r\n%1.").arg(text));
-    return result;
+        throw EngineError(
+            QStringLiteral("Unable to process expression:\r\n%1.").arg(substitutedText()));
+    return removeLineBreaks ? withoutLineBreaks(std::move(result)) : result;
 }
 
-} // namespace
-
-QString EvaluateNameExpression(const TNameExpressionInput& input, TFileTagCache* tagCache) {
-    if (input.Expression.isEmpty())
-        return input.CurrentValue;
+QString substituteNameVariables(const TNameExpressionInput& input, TFileTagCache* tagCache) {
     QString text = replaceVariable(input.Expression, kVarFileNo, input.FileNumber);
     text = replaceVariable(text, kVarFilePath, quoteValue(input.FilePath));
     text = FromOneLine(text);
@@ -70,8 +68,21 @@ QString EvaluateNameExpression(const TNameExpressionInput& input, TFileTagCache*
         if (const std::optional<TFileTags>& tags = cache.tags(input.FilePath))
             text = substituteTags(text, *tags);
     }
-    QString result = evaluate(text);
-    return input.RemoveLineBreaks ? withoutLineBreaks(std::move(result)) : result;
+    return text;
+}
+
+QString EvaluateNameExpression(const TNameExpressionInput& input, TFileTagCache* tagCache) {
+    if (input.Expression.isEmpty())
+        return input.CurrentValue;
+    const QString text = substituteNameVariables(input, tagCache);
+    TKtCalculator calculator;
+    setUpNameCalculator(calculator);
+    bool cancel = false;
+    QChar resultType(0);
+    const bool partial = text.contains(kGlobalFunctionName, Qt::CaseInsensitive);
+    QString result = calculator.Parse(text, partial, cancel, resultType);
+    return nameExpressionValue(std::move(result), cancel, resultType, input.RemoveLineBreaks,
+                               [&text] { return text; });
 }
 
 } // namespace zentavo

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
+
+#include <functional>
 
 // Expressions that compute a name part, an extension part or a line of the extended log.
 namespace zentavo {
 
 class TFileTagCache;
+class TKtCalculator;
 
 // The inputs of one evaluation. For an action: the source path, the value the action works on,
 // the value before any action, and the file number (position + 1). For the extended log: the
@@ -26,5 +30,18 @@ struct TNameExpressionInput {
 // substituted text when the calculator reports an error, a cancellation or no result.
 QString EvaluateNameExpression(const TNameExpressionInput& input,
                                TFileTagCache* tagCache = nullptr);
+
+// The expression text with the file variables substituted, as the calculator receives it; tags
+// are read as EvaluateNameExpression reads them. Never throws.
+QString substituteNameVariables(const TNameExpressionInput& input, TFileTagCache* tagCache);
+
+// A calculator set up as every name expression is evaluated with.
+void setUpNameCalculator(TKtCalculator& calculator);
+
+// What the calculator's answer makes of a name expression: the result with the user's decimal
+// separator in floats (and without CR, LF and TAB when asked). Throws EngineError with the
+// substituted text, built only then, when the answer is an error, a cancellation or no result.
+QString nameExpressionValue(QString result, bool cancel, QChar resultType, bool removeLineBreaks,
+                            const std::function<QString()>& substitutedText);
 
 } // namespace zentavo

@@ -9,20 +9,6 @@ char16_t foldAscii(char16_t c) {
     return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
 }
 
-qsizetype findVariable(QStringView text, QLatin1StringView variable, qsizetype from) {
-    const qsizetype last = text.size() - variable.size();
-    for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0 && at <= last;
-         at = text.indexOf(QLatin1Char('<'), at + 1)) {
-        qsizetype k = 1;
-        while (k < variable.size() &&
-               foldAscii(text[at + k].unicode()) == char16_t(variable[k].unicode()))
-            ++k;
-        if (k == variable.size())
-            return at;
-    }
-    return -1;
-}
-
 } // namespace
 
 QString quoteValue(QStringView value) {
@@ -36,6 +22,20 @@ QString quoteValue(QStringView value) {
     }
     out += QLatin1Char('\'');
     return out;
+}
+
+qsizetype findVariable(QStringView text, QLatin1StringView variable, qsizetype from) {
+    const qsizetype last = text.size() - variable.size();
+    for (qsizetype at = text.indexOf(QLatin1Char('<'), from); at >= 0 && at <= last;
+         at = text.indexOf(QLatin1Char('<'), at + 1)) {
+        qsizetype k = 1;
+        while (k < variable.size() &&
+               foldAscii(text[at + k].unicode()) == char16_t(variable[k].unicode()))
+            ++k;
+        if (k == variable.size())
+            return at;
+    }
+    return -1;
 }
 
 QString replaceVariable(QStringView text, QLatin1StringView variable, QStringView value) {

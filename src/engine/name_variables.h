@@ -15,6 +15,10 @@ inline constexpr QLatin1StringView kVarCurrentName("<CURRENT_NAME>");
 // doubled ("Bob's" gives "'Bob''s'"). Never fails.
 QString quoteValue(QStringView value);
 
+// The offset of the first occurrence of the variable (letter case ignored) at or after from; -1
+// when there is none or from lies past the end.
+qsizetype findVariable(QStringView text, QLatin1StringView variable, qsizetype from);
+
 // Every occurrence of the variable (letter case ignored) replaced by the value, scanning left to
 // right without searching the inserted text again. Never fails.
 QString replaceVariable(QStringView text, QLatin1StringView variable, QStringView value);

@@ -2,6 +2,7 @@
 
 #include "engine/apply_action.h"
 #include "engine/file_tags.h"
+#include "engine/name_expression_template.h"
 #include "engine/name_split.h"
 #include "project/zentavo_project.h"
 
@@ -15,8 +16,8 @@ bool runList(const Actions& actions, bool isExtensionAction, bool breakOnError, 
              const TActionFile& file, TFileTagCache& tags, TNewName& result, bool withSteps) {
     bool ok = true;
     for (const auto& action : actions) {
-        TActionResult applied =
-            applyActionParameters(action.parameters, isExtensionAction, value, file, &tags);
+        TActionResult applied = applyActionParameters(action.parameters, isExtensionAction, value,
+                                                      file, &tags, action.expression.get());
         if (withSteps)
             result.Steps.append({action.line, isExtensionAction, applied.Value, applied.Error});
         value = std::move(applied.Value);
@@ -36,8 +37,13 @@ std::vector<TRenamingRules::Action> TRenamingRules::readList(const QStringList& 
                                                              bool isExtensionAction) {
     std::vector<Action> actions;
     actions.reserve(lines.size());
-    for (const QString& line : lines)
-        actions.push_back({line, readActionParameters(line, isExtensionAction)});
+    for (const QString& line : lines) {
+        Action action{line, readActionParameters(line, isExtensionAction), nullptr};
+        if (action.parameters.Kind == akExpression)
+            action.expression =
+                std::make_shared<const TNameExpressionTemplate>(action.parameters.Text);
+        actions.push_back(std::move(action));
+    }
     return actions;
 }
 

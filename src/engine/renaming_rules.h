@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // The name computation shared by the test run, the real run and the previews: a project's two
@@ -13,6 +14,7 @@
 // touches the disk, except reading a file's tags for an expression that asks for them.
 namespace zentavo {
 
+class TNameExpressionTemplate;
 class TZentavoProject;
 
 // One action applied to one file, for the preview rows.
@@ -55,6 +57,8 @@ private:
     struct Action {
         QString line;
         TActionParameters parameters;
+        // Expression actions: the text read once for all files.
+        std::shared_ptr<const TNameExpressionTemplate> expression;
     };
     static std::vector<Action> readList(const QStringList& lines, bool isExtensionAction);
 

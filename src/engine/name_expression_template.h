@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/script_token.h"
+#include "engine/name_expression.h"
+
+#include <QString>
+
+#include <vector>
+
+// An expression read once for a whole file list. The file variables are substituted as text
+// before the calculator parses, but where each of them stands as a literal of its own, a file's
+// values only change those literals: the formula is parsed once, and each file puts its values
+// into the postfix form and evaluates it.
+namespace zentavo {
+
+class TNameExpressionTemplate {
+public:
+    // Reads the expression. Never fails: an expression this form cannot serve exactly (one that
+    // reads tags or embeds formulas, a variable inside a string literal or comment or after a
+    // sign, a text that does not parse) is evaluated from its text for every file.
+    explicit TNameExpressionTemplate(const QString& expression);
+
+    // EvaluateNameExpression of the input with this expression in place of input.Expression:
+    // the same value or the same EngineError. Values that could change how the text parses
+    // (line breaks, "<", "kte_expr", a file number that is not all digits, an overlong formula)
+    // take the text path.
+    QString Evaluate(const TNameExpressionInput& input, TFileTagCache* tagCache = nullptr) const;
+
+    const QString& Expression() const { return m_expression; }
+    // Whether files can skip parsing the text.
+    bool IsPrepared() const { return m_prepared; }
+
+    enum class TVariable : quint8 { FileNumber, FilePath, InitialValue, CurrentValue };
+
+private:
+    struct Slot {
+        TVariable variable;
+        qsizetype postfixIndex;
+    };
+
+    QString evaluateText(const TNameExpressionInput& input, TFileTagCache* tagCache) const;
+
+    QString m_expression;
+    bool m_prepared = false;
+    TScriptTokens m_postfix;
+    std::vector<Slot> m_slots;
+    // The formula's length without the values put in.
+    qsizetype m_fixedLength = 0;
+};
+
+} // namespace zentavo
