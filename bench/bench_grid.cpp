@@ -1,6 +1,9 @@
 // Sorting a grid of 100,000 rows by each kind of key, and exporting such a grid to each format.
 #include "grid/export_command.h"
+#include "grid/export_table.h"
 #include "grid/string_grid.h"
+#include "grid/xls_export.h"
+#include "grid/xlsx_export.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,14 +11,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <random>
 
 using namespace zentavo;
 
 namespace {
 
-// Five columns like the source file list: name, date-time, type, size, date-time.
-void fillFileList(TktStringGrid& grid, int rows) {
+// Five columns like the source file list: name, date-time, type, size, date-time. With
+// distinctNames off the names repeat after 100 rows.
+void fillFileList(TktStringGrid& grid, int rows, bool distinctNames = true) {
     std::mt19937 random(42);
     grid.SetColCount(5);
     grid.SetRowCount(rows + 1);
@@ -30,7 +35,8 @@ void fillFileList(TktStringGrid& grid, int rows) {
                                  .arg(value % 12 + 1)
                                  .arg(value % 60, 2, 10, QChar(u'0'))
                                  .arg((value / 60) % 60, 2, 10, QChar(u'0'));
-        grid.SetRows(row, {QStringLiteral("/home/user/photos/file %1.jpg").arg(value), date,
+        const unsigned name = distinctNames ? value : unsigned(row % 100);
+        grid.SetRows(row, {QStringLiteral("/home/user/photos/file %1.jpg").arg(name), date,
                            types[int(value % 5)], QString::number(value % 10000000), date});
     }
 }
@@ -85,11 +91,12 @@ void resetPeak() {
         refs.write("5");
 }
 
-// Exports a file list grid in the format of the tag; the counter shows how far the resident
-// size rose above what the grid already held (the export table included).
+// Exports a file list grid of 100,000 rows in the format of the tag (XLS: the 65,535 rows a sheet
+// of that format holds); the counter shows how far the resident size rose above what the grid
+// already held (the export table included).
 void BM_ExportFileList(benchmark::State& state) {
     const int tag = int(state.range(0));
-    const int rows = int(state.range(1));
+    const int rows = tag == eftXLS ? TKTExport2XLS::kMaxDataRows : 100000;
     TktStringGrid grid;
     fillFileList(grid, rows);
     QTemporaryDir dir;
@@ -109,9 +116,46 @@ void BM_ExportFileList(benchmark::State& state) {
                        .toStdString());
 }
 BENCHMARK(BM_ExportFileList)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {100000}})
-    ->Args({5, 50000})
-    ->Args({5, 200000})
+    ->DenseRange(eftText, eftXLS)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The XLSX writer alone on an export table built beforehand. Rows are streamed to the row file,
+// so with repeating names the resident size it adds must not grow with the rows; distinct names
+// add their shared strings, which the package lists only at the end.
+void BM_XlsxWriterMemory(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const bool distinctNames = state.range(1) != 0;
+    TExportTable table(exportFieldsFor(egkFileList));
+    {
+        TktStringGrid grid;
+        fillFileList(grid, rows, distinctNames);
+        table = buildExportTable(grid, egkFileList);
+    }
+    // Hands the grid's freed memory back, so that the writer's own pages show in the peak.
+    malloc_trim(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.xlsx"));
+    double extra = 0;
+    for (auto _ : state) {
+        TKTExport2Xlsx writer;
+        writer.SrcDataset = &table;
+        writer.CheckMappings();
+        writer.ExportMode = emReplaceInsert;
+        const double before = statusKiB("VmRSS:");
+        resetPeak();
+        writer.ExportToFile(path);
+        extra = std::max(extra, statusKiB("VmHWM:") - before);
+    }
+    state.counters["peak_extra_MiB"] = extra / 1024;
+    state.counters["file_MiB"] = double(QFile(path).size()) / (1024 * 1024);
+    state.SetLabel(QStringLiteral("%1 rows, %2 names, writer only")
+                       .arg(rows)
+                       .arg(distinctNames ? "distinct" : "100")
+                       .toStdString());
+}
+BENCHMARK(BM_XlsxWriterMemory)
+    ->ArgsProduct({{100000, 400000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
