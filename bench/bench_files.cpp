@@ -1,6 +1,12 @@
 // Folder scan of a large tree against `find DIR -type f` on the same tree. The tree (200,000
 // empty files in 1,110 nested folders) is made once per run in a temporary folder; set
 // ZENTAVO_BENCH_TREE to scan an existing tree instead.
+//
+// The scanner needs each file's size and times, which only a status read per entry gives, while
+// `find -type f` takes the kind from the directory records alone. Two bare loops show the floors:
+// reading the folders only, and reading them plus one statx per entry. The CPU column counts every
+// thread of the process (the kernel's workers for the batched status reads included); the
+// "cpu_ms" counter of the find runs is the child's CPU time per run.
 #include "files/file_scanner.h"
 
 #include <QCoreApplication>
@@ -11,8 +17,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,8 +76,16 @@ void BM_ScanTreeIntoMatrix(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(rows);
 }
 
+double childCpuMs() {
+    struct rusage usage;
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void runFind(benchmark::State& state, const QStringList& extra) {
     const QString root = treeRoot();
+    const double cpuBefore = childCpuMs();
     for (auto _ : state) {
         QProcess find;
         find.setStandardOutputFile(QProcess::nullDevice());
@@ -71,6 +93,7 @@ void runFind(benchmark::State& state, const QStringList& extra) {
                    QStringList{root, QStringLiteral("-type"), QStringLiteral("f")} + extra);
         find.waitForFinished(-1);
     }
+    state.counters["cpu_ms"] = (childCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
 }
 
 // What the issue compares against: names only, taken from the directory records.
@@ -83,11 +106,91 @@ void BM_FindTypeFWithStatus(benchmark::State& state) {
     runFind(state, {QStringLiteral("-printf"), QStringLiteral("%s %T@ %A@ %B@\\n")});
 }
 
+struct LinuxDirent64 {
+    uint64_t d_ino;
+    int64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+// The least any scan of the tree must do: getdents64 into a large buffer and, when withStatus,
+// one plain statx per entry; folders are entered by d_type. Returns the number of entries.
+size_t bareWalk(int folderFd, bool withStatus, std::vector<char>& buffer) {
+    size_t entries = 0;
+    std::string subFolders; // names, each ended by a zero
+    for (;;) {
+        const long n = syscall(SYS_getdents64, folderFd, buffer.data(), buffer.size());
+        if (n <= 0)
+            break;
+        for (long pos = 0; pos < n;) {
+            const auto* e = reinterpret_cast<const LinuxDirent64*>(buffer.data() + pos);
+            pos += e->d_reclen;
+            const char* name = e->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            ++entries;
+            if (withStatus) {
+                struct statx sx;
+                statx(folderFd, name, AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &sx);
+                benchmark::DoNotOptimize(sx.stx_size);
+            }
+            if (e->d_type == DT_DIR) {
+                subFolders.append(name);
+                subFolders.push_back('\0');
+            }
+        }
+    }
+    for (size_t at = 0; at < subFolders.size(); at += std::strlen(subFolders.data() + at) + 1) {
+        const int sub =
+            openat(folderFd, subFolders.data() + at, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (sub < 0)
+            continue;
+        entries += bareWalk(sub, withStatus, buffer);
+        ::close(sub);
+    }
+    return entries;
+}
+
+void runBareWalk(benchmark::State& state, bool withStatus) {
+    const QByteArray root = QFile::encodeName(treeRoot());
+    std::vector<char> buffer(64 * 1024);
+    size_t entries = 0;
+    for (auto _ : state) {
+        const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        entries = bareWalk(fd, withStatus, buffer);
+        ::close(fd);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+
+void BM_FloorReadFolders(benchmark::State& state) {
+    runBareWalk(state, false);
+}
+
+void BM_FloorReadFoldersAndStatx(benchmark::State& state) {
+    runBareWalk(state, true);
+}
+
 } // namespace
 
-BENCHMARK(BM_ScanTreeIntoMatrix)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ScanTreeIntoMatrix)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_FindTypeF)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FindTypeFWithStatus)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FloorReadFolders)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
+BENCHMARK(BM_FloorReadFoldersAndStatx)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

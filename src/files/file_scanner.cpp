@@ -22,10 +22,6 @@ constexpr size_t kSliceSize = 1024;
 const QString kFolderMark = QStringLiteral("0");
 const QString kFileMark = QStringLiteral("1");
 
-bool isHidden(const QString& name) {
-    return name.startsWith(u'.');
-}
-
 bool fitsRange(FileKind kind, TFolderScanRange range) {
     switch (range) {
     case fsgFile:
@@ -43,6 +39,40 @@ qint64 entrySize(const FileStatus& status) {
     return status.kind == FileKind::Folder ? 0 : std::max<qint64>(status.size, 0);
 }
 
+// The entries of one folder as read: their names' bytes, each ended by a zero, their kinds as
+// far as known (Missing until a status tells), and their names as text once something needs them.
+struct FolderEntries {
+    std::string raw;
+    std::vector<size_t> offsets;
+    std::vector<size_t> lengths;
+    std::vector<FileKind> kinds;
+    std::vector<QString> names; // empty until decoded; a decoded name is never empty
+
+    size_t size() const { return offsets.size(); }
+    const char* rawName(size_t i) const { return raw.data() + offsets[i]; }
+
+    void add(const char* name, size_t length, FileKind kind) {
+        offsets.push_back(raw.size());
+        lengths.push_back(length);
+        raw.append(name, length);
+        raw.push_back('\0');
+        kinds.push_back(kind);
+    }
+
+    const QString& name(size_t i) {
+        if (names.size() != offsets.size())
+            names.resize(offsets.size());
+        if (names[i].isEmpty())
+            platform::appendFileName(names[i], rawName(i), lengths[i]);
+        return names[i];
+    }
+
+    void decodeNames() {
+        for (size_t i = 0; i < size(); ++i)
+            name(i);
+    }
+};
+
 } // namespace
 
 QString sortableEntryLine(const QString& name, const FileStatus& status,
@@ -54,7 +84,7 @@ QString sortableEntryLine(const QString& name, const FileStatus& status,
 }
 
 TFileScanner::TFileScanner()
-    : FDateTimeText(platform::DateTimeTextFormatter::dateAndTime()),
+    : FTimeTexts(platform::DateTimeTextFormatter::dateAndTime()),
       FSortableTime(QStringLiteral("yyyyMMddHHmmsszzz"), QLocale::c()) {}
 
 void TFileScanner::ReadFileNames(const QString& rootDir, const QString& dir, const QString& mask,
@@ -108,36 +138,32 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
             dir.mid(platform::includeTrailingDelimiter(rootDir).size()));
 
     // The folder is listed once; every mask part then goes through the same entries, in the
-    // order the file system gave them.
-    std::vector<QString> names;
-    std::string rawNames; // the names' bytes, each ended by a zero
-    std::vector<size_t> rawOffsets;
-    std::vector<FileKind> kinds; // Missing until known
-    while (reader.next()) {
-        names.push_back(reader.name());
-        rawOffsets.push_back(rawNames.size());
-        rawNames.append(reader.rawName());
-        rawNames.push_back('\0');
-        kinds.push_back(reader.kindHint());
-    }
-    const auto rawName = [&](size_t i) { return rawNames.data() + rawOffsets[i]; };
+    // order the file system gave them. Names stay as bytes until an entry needs its text.
+    FolderEntries entries;
+    while (reader.next())
+        entries.add(reader.rawName(), reader.rawNameLength(), reader.kindHint());
+    const size_t count = entries.size();
+    std::vector<FileKind>& kinds = entries.kinds;
+    const auto hiddenSkipped = [&](size_t i) {
+        return !options.addHidden && entries.rawName(i)[0] == '.';
+    };
 
-    std::vector<QString> subFolders;
+    std::vector<size_t> subFolders;
     std::vector<const char*> batchNames;
     std::vector<size_t> batchIndexes;
     std::vector<FileStatus> statuses;
     if (options.addSubDirs) {
-        for (size_t i = 0; i < names.size(); ++i)
-            if (kinds[i] == FileKind::Missing && (options.addHidden || !isHidden(names[i]))) {
+        for (size_t i = 0; i < count; ++i)
+            if (kinds[i] == FileKind::Missing && !hiddenSkipped(i)) {
                 batchIndexes.push_back(i);
-                batchNames.push_back(rawName(i));
+                batchNames.push_back(entries.rawName(i));
             }
         FStatusBatch.read(reader.fd(), batchNames, statuses);
         for (size_t j = 0; j < batchIndexes.size(); ++j)
             kinds[batchIndexes[j]] = statuses[j].kind;
-        for (size_t i = 0; i < names.size(); ++i)
-            if (kinds[i] == FileKind::Folder && (options.addHidden || !isHidden(names[i])))
-                subFolders.push_back(names[i]);
+        for (size_t i = 0; i < count; ++i)
+            if (kinds[i] == FileKind::Folder && !hiddenSkipped(i))
+                subFolders.push_back(i);
     }
 
     QString lastAccepted;
@@ -145,22 +171,24 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
     std::vector<bool> candidate;
     for (const QString& part : maskParts) {
         const TFileMask fileMask(part);
+        if (!fileMask.matchesEverything())
+            entries.decodeNames();
         // Statuses are read for a slice of entries at a time, so that a cancel wastes little.
-        for (size_t from = 0; from < names.size() && !FNeedAbort; from += kSliceSize) {
-            const size_t to = std::min(names.size(), from + kSliceSize);
+        for (size_t from = 0; from < count && !FNeedAbort; from += kSliceSize) {
+            const size_t to = std::min(count, from + kSliceSize);
             matched.clear();
             candidate.clear();
             batchNames.clear();
             for (size_t i = from; i < to; ++i) {
-                if (!fileMask.matches(names[i]))
+                if (!fileMask.matchesEverything() && !fileMask.matches(entries.names[i]))
                     continue;
                 const bool wanted =
                     (kinds[i] == FileKind::Missing || fitsRange(kinds[i], options.scanRange)) &&
-                    (options.addHidden || !isHidden(names[i]));
+                    !hiddenSkipped(i);
                 matched.push_back(i);
                 candidate.push_back(wanted);
                 if (wanted)
-                    batchNames.push_back(rawName(i));
+                    batchNames.push_back(entries.rawName(i));
             }
             FStatusBatch.read(reader.fd(), batchNames, statuses);
             size_t next = 0;
@@ -170,10 +198,10 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
                     // The entry may have gone, or changed kind, since the folder was listed.
                     if (fitsRange(status.kind, options.scanRange) &&
                         (options.addReadOnly || !status.readOnly)) {
-                        const QString& name = names[matched[j]];
-                        emitEntry(prefix + name, status, options, list, fileFolderList);
+                        lastAccepted = entries.name(matched[j]);
+                        emitEntry(prefix.isEmpty() ? lastAccepted : prefix + lastAccepted, status,
+                                  options, list, fileFolderList);
                         ++FCount;
-                        lastAccepted = name;
                     }
                 }
                 if (FOnProgress) {
@@ -188,11 +216,11 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
     }
     reader.close();
 
-    for (const QString& sub : subFolders) {
+    for (const size_t sub : subFolders) {
         if (FNeedAbort)
             break;
-        readFolder(rootDir, platform::joinPath(dir, sub), false, maskParts, options, list,
-                   fileFolderList);
+        readFolder(rootDir, platform::joinPath(dir, entries.name(sub)), false, maskParts, options,
+                   list, fileFolderList);
     }
 }
 
@@ -202,10 +230,15 @@ void TFileScanner::emitEntry(const QString& name, const FileStatus& status, cons
         list->append(options.extraInfo ? sortableEntryLine(name, status, FSortableTime) : name);
         return;
     }
-    fileFolderList.append(QStringList{
-        status.kind == FileKind::Folder ? kFolderMark : kFileMark, name,
-        QString::number(entrySize(status)), FDateTimeText.format(status.lastWriteMs),
-        FDateTimeText.format(status.creationMs), FDateTimeText.format(status.lastAccessMs)});
+    const qint64 size = entrySize(status);
+    if (size != FLastSize || FLastSizeText.isNull()) {
+        FLastSize = size;
+        FLastSizeText = QString::number(size);
+    }
+    fileFolderList.append(QStringList{status.kind == FileKind::Folder ? kFolderMark : kFileMark,
+                                      name, FLastSizeText, FTimeTexts.text(status.lastWriteMs),
+                                      FTimeTexts.text(status.creationMs),
+                                      FTimeTexts.text(status.lastAccessMs)});
 }
 
 } // namespace zentavo

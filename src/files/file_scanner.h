@@ -2,6 +2,7 @@
 
 #include "files/progress_event.h"
 #include "files/string_matrix.h"
+#include "files/time_text_cache.h"
 #include "platform/date_time_text.h"
 #include "platform/file_status.h"
 #include "platform/status_batch.h"
@@ -57,7 +58,9 @@ private:
     int FCount = 0;
     std::unordered_set<platform::FolderId> FVisited;
     platform::StatusBatch FStatusBatch;
-    platform::DateTimeTextFormatter FDateTimeText;
+    TimeTextCache FTimeTexts;
+    qint64 FLastSize = 0;
+    QString FLastSizeText;
     platform::DateTimeTextFormatter FSortableTime;
 };
 

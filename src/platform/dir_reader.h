@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 // Reads the entries of one folder straight from the file system: a name and the kind the
 // directory itself records come without further calls, the full status of an entry on request.
-// Scans of large trees depend on this: most entries need only their name.
+// Scans of large trees depend on this: most entries need only their name, and the records are
+// fetched many at a time into one large buffer.
 namespace zentavo::platform {
 
 class DirReader {
@@ -17,7 +20,7 @@ public:
     DirReader(const DirReader&) = delete;
     DirReader& operator=(const DirReader&) = delete;
 
-    bool isOpen() const { return m_dir != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     // The identity of the opened folder (zero when it is not open).
     FolderId folderId() const { return m_id; }
 
@@ -27,12 +30,13 @@ public:
     // Back to the first entry.
     void rewind();
 
-    // The current entry's name, and its bytes as the file system stores them (valid until the
-    // next call of next or rewind).
-    const QString& name() const { return m_name; }
+    // The current entry's name (decoded on first use), and its bytes as the file system stores
+    // them with their length (valid until the next call of next or rewind).
+    const QString& name() const;
     const char* rawName() const { return m_rawName; }
+    size_t rawNameLength() const { return m_rawLength; }
     // The descriptor of the open folder (-1 when it is not open), for reading statuses in batches.
-    int fd() const;
+    int fd() const { return m_fd; }
     // The entry's kind as far as the directory records it (links followed): Missing when only
     // status() can tell.
     FileKind kindHint() const { return m_hint; }
@@ -45,13 +49,23 @@ public:
     void close();
 
 private:
-    struct DirHandle* m_dir = nullptr;
+    int m_fd = -1;
     FolderId m_id;
-    QString m_name;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+    mutable QString m_name;
+    mutable bool m_haveName = false;
     const char* m_rawName = nullptr;
+    size_t m_rawLength = 0;
     FileKind m_hint = FileKind::Missing;
     bool m_haveStatus = false;
     FileStatus m_status;
 };
+
+// The name of a directory entry as text: the file system's bytes read as UTF-8, like
+// QFile::decodeName (bytes that are not UTF-8 become replacement characters), appended to out.
+void appendFileName(QString& out, const char* raw, size_t length);
 
 } // namespace zentavo::platform

@@ -130,7 +130,9 @@ struct StatusBatch::Ring {
                 sqe->addr = reinterpret_cast<quint64>(names[submitted]);
                 sqe->len = fileStatusStatxMask();
                 sqe->off = reinterpret_cast<quint64>(&buffers[submitted]);
-                sqe->statx_flags = AT_NO_AUTOMOUNT;
+                // A network file system may answer from what it has cached instead of asking the
+                // server once per entry; a listing does not need fresher attributes than that.
+                sqe->statx_flags = AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
                 sqe->user_data = submitted;
                 sqArray[index] = index;
                 ++tail;

@@ -8,7 +8,8 @@
 // The statuses of many entries of one folder read together. Where the kernel offers a
 // submission ring (io_uring), the requests go to it in large groups, which costs far less than
 // one system call per entry; elsewhere, or when the ring fails, each entry is read on its own.
-// The results are the same either way.
+// The results are the same either way, except that on a network file system the ring takes the
+// attributes the client has cached rather than asking the server again.
 namespace zentavo::platform {
 
 class StatusBatch {

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QSet>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using namespace zentavo::platform;
 
@@ -77,6 +81,38 @@ TEST(DirReader, ListsEntriesOnceAndCanRewind) {
     EXPECT_FALSE(DirReader(dir.file("missing")).isOpen());
     EXPECT_FALSE(DirReader(dir.file("a.txt")).isOpen());
     EXPECT_FALSE(DirReader("").next());
+}
+
+TEST(DirReader, ListsFoldersLargerThanOneReadAndDecodesNames) {
+    TestDir dir;
+    // Long names make the records of one folder fill several of the reader's buffers.
+    const QString stem(200, u'n');
+    QSet<QString> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const QString name = stem + QString::number(i);
+        dir.write(name, "");
+        expected.insert(name);
+    }
+    const QString accented = QStringLiteral("caf\u00e9 \u0444\u043e\u0442\u043e.jpg");
+    dir.write(accented, "");
+    expected.insert(accented);
+    // A name that is not UTF-8 reads as QFile::decodeName reads it.
+    const QByteArray notUtf8 = QFile::encodeName(dir.path()) + "/bad\xff.txt";
+    const int fd = ::open(notUtf8.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    expected.insert(QFile::decodeName("bad\xff.txt"));
+
+    DirReader reader(dir.path());
+    QSet<QString> seen;
+    int count = 0;
+    while (reader.next()) {
+        ++count;
+        seen.insert(reader.name());
+        EXPECT_EQ(std::strlen(reader.rawName()), reader.rawNameLength());
+    }
+    EXPECT_EQ(count, 1002); // each entry once
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(StatusBatch, RingAndSingleReadsAgree) {
