@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zentavo {
 namespace {
 
@@ -97,6 +99,71 @@ TEST(NameExpressionTemplateTest, SameResultsAsTheTextPath) {
             }
         }
     }
+}
+
+// Texts built at random from pieces that change how a text reads around a variable: quotes,
+// signs, comments, escapes, digits and letters next to it.
+TEST(NameExpressionTemplateTest, RandomTextsGiveTheSameResultsAsTheTextPath) {
+    const char16_t* pieces[] = {u"<FILENO>",
+                                u"<file_path>",
+                                u"<INITIAL_NAME>",
+                                u"<CURRENT_NAME>",
+                                u" + ",
+                                u"-",
+                                u"*",
+                                u" / ",
+                                u"(",
+                                u")",
+                                u", ",
+                                u"'",
+                                u"''",
+                                u"'a'",
+                                u"{",
+                                u"}",
+                                u"//",
+                                u"\\r\\n",
+                                u"\\t",
+                                u" ",
+                                u"1",
+                                u"2.5",
+                                u"e",
+                                u"upper(",
+                                u"lpad(",
+                                u"to_string(",
+                                u"length(",
+                                u"iif(",
+                                u" > ",
+                                u"=",
+                                u"<",
+                                u"$",
+                                u"x",
+                                u"not ",
+                                u" and ",
+                                u"true"};
+    const Values values[] = {
+        {u"12", u"/a/b'c.d", u"it's", u"x + 'y'"},
+        {u"3", u"/e", u"(", u"1e5"},
+    };
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> count(1, 8);
+    int prepared = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        for (int n = count(random); n > 0; --n)
+            text += QString::fromUtf16(pieces[piece(random)]);
+        const TNameExpressionTemplate form(text);
+        prepared += form.IsPrepared();
+        for (const Values& v : values) {
+            const TNameExpressionInput in =
+                input(text, QString::fromUtf16(v.number), QString::fromUtf16(v.path),
+                      QString::fromUtf16(v.initial), QString::fromUtf16(v.current));
+            ASSERT_EQ(outcome([&] { return form.Evaluate(in); }),
+                      outcome([&] { return EvaluateNameExpression(in); }))
+                << text.toStdString();
+        }
+    }
+    EXPECT_GT(prepared, 0);
 }
 
 TEST(NameExpressionTemplateTest, FailuresNameTheSubstitutedText) {
