@@ -4,10 +4,12 @@
 //
 // The scanner needs each file's size and times, which only a status read per entry gives, while
 // `find -type f` takes the kind from the directory records alone. Two bare loops show the floors:
-// reading the folders only, and reading them plus one statx per entry. The CPU column counts every
+// reading the folders only, and reading them plus one statx per entry (or the scanner's batched
+// status reads). The CPU column counts every
 // thread of the process (the kernel's workers for the batched status reads included); the
 // "cpu_ms" counter of the find runs is the child's CPU time per run.
 #include "files/file_scanner.h"
+#include "platform/status_batch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,11 +116,17 @@ struct LinuxDirent64 {
     char d_name[1];
 };
 
-// The least any scan of the tree must do: getdents64 into a large buffer and, when withStatus,
-// one plain statx per entry; folders are entered by d_type. Returns the number of entries.
-size_t bareWalk(int folderFd, bool withStatus, std::vector<char>& buffer) {
+enum class StatusReads { None, OnePerEntry, Batched };
+
+// The least any scan of the tree must do: getdents64 into a large buffer and, unless None, a
+// status per entry, either one plain statx call each or all of a folder's through the batch the
+// scanner uses; folders are entered by d_type. Returns the number of entries.
+size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer,
+                zentavo::platform::StatusBatch& batch) {
     size_t entries = 0;
     std::string subFolders; // names, each ended by a zero
+    std::string names;      // this folder's names for the batch, likewise
+    std::vector<size_t> offsets;
     for (;;) {
         const long n = syscall(SYS_getdents64, folderFd, buffer.data(), buffer.size());
         if (n <= 0)
@@ -130,7 +138,11 @@ size_t bareWalk(int folderFd, bool withStatus, std::vector<char>& buffer) {
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
             ++entries;
-            if (withStatus) {
+            if (reads == StatusReads::Batched) {
+                offsets.push_back(names.size());
+                names.append(name);
+                names.push_back('\0');
+            } else if (reads == StatusReads::OnePerEntry) {
                 struct statx sx;
                 statx(folderFd, name, AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &sx);
                 benchmark::DoNotOptimize(sx.stx_size);
@@ -141,35 +153,49 @@ size_t bareWalk(int folderFd, bool withStatus, std::vector<char>& buffer) {
             }
         }
     }
+    if (reads == StatusReads::Batched) {
+        std::vector<const char*> pointers;
+        for (const size_t at : offsets)
+            pointers.push_back(names.data() + at);
+        std::vector<zentavo::platform::FileStatus> statuses;
+        batch.read(folderFd, pointers, statuses);
+        benchmark::DoNotOptimize(statuses.data());
+    }
     for (size_t at = 0; at < subFolders.size(); at += std::strlen(subFolders.data() + at) + 1) {
         const int sub =
             openat(folderFd, subFolders.data() + at, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (sub < 0)
             continue;
-        entries += bareWalk(sub, withStatus, buffer);
+        entries += bareWalk(sub, reads, buffer, batch);
         ::close(sub);
     }
     return entries;
 }
 
-void runBareWalk(benchmark::State& state, bool withStatus) {
+void runBareWalk(benchmark::State& state, StatusReads reads) {
     const QByteArray root = QFile::encodeName(treeRoot());
     std::vector<char> buffer(64 * 1024);
+    zentavo::platform::StatusBatch batch;
     size_t entries = 0;
     for (auto _ : state) {
         const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        entries = bareWalk(fd, withStatus, buffer);
+        entries = bareWalk(fd, reads, buffer, batch);
         ::close(fd);
     }
     state.counters["entries"] = static_cast<double>(entries);
 }
 
 void BM_FloorReadFolders(benchmark::State& state) {
-    runBareWalk(state, false);
+    runBareWalk(state, StatusReads::None);
 }
 
 void BM_FloorReadFoldersAndStatx(benchmark::State& state) {
-    runBareWalk(state, true);
+    runBareWalk(state, StatusReads::OnePerEntry);
+}
+
+// The scanner's own way of reading statuses, with nothing else around it.
+void BM_FloorReadFoldersAndStatusBatch(benchmark::State& state) {
+    runBareWalk(state, StatusReads::Batched);
 }
 
 } // namespace
@@ -187,6 +213,11 @@ BENCHMARK(BM_FloorReadFolders)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);
 BENCHMARK(BM_FloorReadFoldersAndStatx)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
+BENCHMARK(BM_FloorReadFoldersAndStatusBatch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
