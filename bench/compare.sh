@@ -2,9 +2,9 @@
 # zentavo beside other ways of doing the same job on COUNT files (default 100,000, at most
 # 100,000 so that every number has five digits): IMG_00000.JPG ... become 00000_img_00000.jpg ...
 # (five-digit number in name order, "_", old name in lower case), as a real move run, as a copy
-# into a target folder, and as a dry run. Each contender gets fresh files before every timed run
-# (not timed); every result is checked; the table gives medians and the ratio to a C program
-# that does nothing but the file calls (the limit).
+# into a target folder, and as a dry run. Each contender starts every timed run from the same
+# files (set-up not timed); every result is checked; the table gives medians and the ratio to a
+# C program that does nothing but the file calls (the limit).
 #
 # Usage: bench/compare.sh [COUNT]
 # Environment: COMPARE_RUNS (timed runs per contender, default 5), COMPARE_FILE_SIZE (bytes per
@@ -45,8 +45,9 @@ failed=0
 # The same expression for file-rename as the project's actions; names arrive in name order.
 perl_expr='our $i; $_ = sprintf("%05d_", $i++) . lc'
 
-# Times CMD for one contender of one job: before each run the previous result is checked and
-# the folders are made afresh; after the last run the last result is checked.
+# Times CMD for one contender of one job. The files are made once; before each later run the
+# previous result is checked and undone (renamed back, copies removed); after the last run the
+# last result is checked and the folders go.
 # Arguments: job, contender label, folder id, command (may use $src, $dst, $out, $log quoted).
 measure() {
     local job=$1 label=$2 id=$3 cmd=$4
@@ -60,19 +61,29 @@ measure() {
     cmd=${cmd//'$log'/$log}
     local verify="$check verify $job $src $dst $count --output $out"
     [[ "$label" == zentavo* && "$job" != plan ]] && verify+=" --log $log"
-    local prepare="$verify --if-marker $q/ran && rm -rf $src $dst $out && mkdir -p $src $dst"
-    prepare+=" && $limit create $src $count $size && sync && touch $q/ran"
+    local undo
+    case $job in
+    rename) undo="$limit restore $src $count" ;;
+    copy) undo="rm -rf $dst && mkdir $dst" ;;
+    *) undo="rm -f $out" ;;
+    esac
+    local setup="rm -rf $src $dst $out $q/ran && mkdir -p $src $dst"
+    setup+=" && $limit create $src $count $size && sync"
+    local prepare="if [ -e $q/ran ]; then $verify && $undo && sync; fi && touch $q/ran"
+    local cleanup="$verify && rm -rf $src $dst"
     mkdir -p "$base"
-    echo "== $job: $label" >&2
+    echo "== $job: $label ($(date -u +%H:%M:%S))" >&2
     local json="$base/times.json"
     if command -v hyperfine >/dev/null; then
-        if ! hyperfine --style basic --runs "$runs" --prepare "$prepare" --cleanup "$verify" \
-            --export-json "$json" -n "$label" "$cmd" >"$base/hyperfine.txt" 2>&1; then
+        if ! hyperfine --style basic --runs "$runs" --setup "$setup" --prepare "$prepare" \
+            --cleanup "$cleanup" --export-json "$json" -n "$label" "$cmd" \
+            >"$base/hyperfine.txt" 2>&1; then
             cat "$base/hyperfine.txt" >&2
+            sh -c "$verify" || true
             rm -f "$json"
             failed=1
         fi
-    elif ! time_without_hyperfine "$prepare" "$cmd" "$verify" "$json"; then
+    elif ! time_without_hyperfine "$setup" "$prepare" "$cmd" "$cleanup" "$json"; then
         rm -f "$json"
         failed=1
     fi
@@ -81,7 +92,8 @@ measure() {
 
 # The same protocol as measure's hyperfine call, timed by the shell's clock.
 time_without_hyperfine() {
-    local prepare=$1 cmd=$2 verify=$3 json=$4 times=() start end
+    local setup=$1 prepare=$2 cmd=$3 cleanup=$4 json=$5 times=() start end
+    sh -c "$setup" || return 1
     for ((r = 0; r < runs; ++r)); do
         sh -c "$prepare" || return 1
         start=$EPOCHREALTIME
@@ -89,7 +101,7 @@ time_without_hyperfine() {
         end=$EPOCHREALTIME
         times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')")
     done
-    sh -c "$verify" || return 1
+    sh -c "$cleanup" || return 1
     local IFS=,
     printf '{"results": [{"times": [%s]}]}\n' "${times[*]}" >"$json"
 }

@@ -84,7 +84,9 @@ def verify(job, src, dst, count, output=None, log=None):
             named = set(TARGET.findall(f.read()))
         if named != targets(count):
             faults.append(f"the dry run's output names {len(named)} of {count} new names")
-    if log is not None and job != "plan":
+    if log is not None and job != "plan" and not os.path.exists(log):
+        faults.append(f"no log file {log}")
+    elif log is not None and job != "plan":
         with open(log, encoding="utf-8-sig", errors="replace") as f:
             logged = sum(1 for line in f if LOGGED_TARGET.match(line))
         if logged != count:
@@ -106,22 +108,27 @@ def table(results):
     with open(results, encoding="utf-8") as f:
         for line in f:
             job, contender, outcome = line.rstrip("\n").split("\t")
-            times = None
+            times, cpu = None, None
             if outcome.endswith(".json") and os.path.exists(outcome):
                 with open(outcome, encoding="utf-8") as j:
-                    times = json.load(j)["results"][0]["times"]
-            rows.append((job, contender, times, outcome))
-            if times and contender.startswith("C "):
+                    result = json.load(j)["results"][0]
+                times = result["times"]
+                if "user" in result and "system" in result:
+                    cpu = result["user"] + result["system"]
+            rows.append((job, contender, times, cpu, outcome))
+            if times and contender.startswith("C ") and statistics.median(times) > 0:
                 limits[job] = statistics.median(times)
-    print(f"{'job':<10} {'contender':<34} {'median s':>9} {'min s':>8} {'max s':>8} {'runs':>4} {'x C limit':>9}")
-    for job, contender, times, outcome in rows:
+    # On a busy machine the processor time (user + system, mean of the runs) is the steadier figure.
+    print(f"{'job':<10} {'contender':<34} {'median s':>9} {'min s':>8} {'max s':>8} {'runs':>4} {'x C limit':>9} {'cpu s':>7}")
+    for job, contender, times, cpu, outcome in rows:
         if not times:
             note = "failed (see above)" if outcome.endswith(".json") else outcome
             print(f"{job:<10} {contender:<34} {note}")
             continue
         median = statistics.median(times)
         ratio = f"{median / limits[job]:.2f}" if job in limits else "-"
-        print(f"{job:<10} {contender:<34} {median:>9.3f} {min(times):>8.3f} {max(times):>8.3f} {len(times):>4} {ratio:>9}")
+        cpu_text = f"{cpu:.3f}" if cpu is not None else "-"
+        print(f"{job:<10} {contender:<34} {median:>9.3f} {min(times):>8.3f} {max(times):>8.3f} {len(times):>4} {ratio:>9} {cpu_text:>7}")
 
 
 def main(argv):

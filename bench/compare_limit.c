@@ -2,6 +2,7 @@
  * do for each job, with the new names computed from the file number and nothing else.
  *   create DIR COUNT SIZE  make IMG_00000.JPG ... in DIR, SIZE bytes each (set-up, not timed)
  *   rename DIR COUNT       rename(2) each to 00000_img_00000.jpg ...
+ *   restore DIR COUNT      rename them back (set-up between timed runs, not timed)
  *   copy SRC DST COUNT     copy each into DST under its new name (copy_file_range, else read and
  *                          write), never replacing a file that is there
  *   plan DIR COUNT         the dry run: print each source and target path and whether the target
@@ -60,11 +61,11 @@ static int createFiles(const char* dir, long count, size_t size) {
     return 0;
 }
 
-static int renameFiles(const char* dir, long count) {
+static int renameFiles(const char* dir, long count, int back) {
     char from[4096], to[4096];
     for (long i = 0; i < count; ++i) {
-        sourcePath(from, sizeof from, dir, i);
-        targetPath(to, sizeof to, dir, i);
+        sourcePath(back ? to : from, sizeof from, dir, i);
+        targetPath(back ? from : to, sizeof to, dir, i);
         if (rename(from, to) != 0)
             return fail(from);
     }
@@ -133,18 +134,22 @@ int main(int argc, char** argv) {
         const long size = strtol(argv[4], NULL, 10);
         if (*end == '\0' && count >= 0 && size >= 0)
             return createFiles(argv[2], count, (size_t)size);
-    } else if ((strcmp(mode, "rename") == 0 || strcmp(mode, "plan") == 0) && argc == 4) {
+    } else if ((strcmp(mode, "rename") == 0 || strcmp(mode, "restore") == 0 ||
+                strcmp(mode, "plan") == 0) &&
+               argc == 4) {
         const long count = strtol(argv[3], &end, 10);
+        if (*end == '\0' && count >= 0 && mode[0] == 'p')
+            return planFiles(argv[2], count);
         if (*end == '\0' && count >= 0)
-            return mode[0] == 'r' ? renameFiles(argv[2], count) : planFiles(argv[2], count);
+            return renameFiles(argv[2], count, strcmp(mode, "restore") == 0);
     } else if (strcmp(mode, "copy") == 0 && argc == 5) {
         const long count = strtol(argv[4], &end, 10);
         if (*end == '\0' && count >= 0)
             return copyFiles(argv[2], argv[3], count);
     }
     fprintf(stderr,
-            "usage: %s create DIR COUNT SIZE | rename DIR COUNT | copy SRC DST COUNT | "
-            "plan DIR COUNT\n",
+            "usage: %s create DIR COUNT SIZE | rename DIR COUNT | restore DIR COUNT | "
+            "copy SRC DST COUNT | plan DIR COUNT\n",
             argv[0]);
     return 2;
 }
