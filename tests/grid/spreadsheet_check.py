@@ -15,6 +15,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -184,15 +185,18 @@ def convert_all(soffice, export_dir, out_dir, profile):
                    "--outdir", os.path.join(out_dir, fmt)]
         if in_filter:
             command.append(f"--infilter={in_filter}")
+        # Its own session, so that a hung LibreOffice is killed with every process it started.
+        run = subprocess.Popen(command + files, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               text=True, env=SOFFICE_ENV, start_new_session=True)
         try:
-            run = subprocess.run(command + files, capture_output=True, text=True,
-                                 timeout=SOFFICE_TIMEOUT, env=SOFFICE_ENV)
+            output, _ = run.communicate(timeout=SOFFICE_TIMEOUT)
         except subprocess.TimeoutExpired:
+            os.killpg(run.pid, signal.SIGKILL)
+            run.communicate()
             sys.exit(f"LibreOffice did not finish converting the {fmt} files in "
                      f"{SOFFICE_TIMEOUT} s")
         if run.returncode != 0:
-            sys.exit(f"LibreOffice failed on the {fmt} files ({run.returncode}):\n"
-                     f"{run.stdout}{run.stderr}")
+            sys.exit(f"LibreOffice failed on the {fmt} files ({run.returncode}):\n{output}")
 
 
 def check_libreoffice(checker, out_dir):
