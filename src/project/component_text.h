@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -35,6 +36,10 @@ struct ComponentObject {
 // The whole object as component text, every line ended by CR LF. Never fails; the result holds
 // only ASCII, because every character outside 32..127 and the apostrophe is escaped.
 QString writeComponentText(const ComponentObject& object);
+
+// writeComponentText encoded as UTF-8 (which for the values is plain ASCII) after the prefix
+// bytes, built in one block without a UTF-16 copy. Never fails.
+QByteArray writeComponentBytes(const ComponentObject& object, QByteArrayView prefix = {});
 
 // One string value in the escaped, line-split form that follows " = " on a property line
 // (starting on a new line indented by four blanks when it has more than 64 units). The empty

@@ -4,13 +4,98 @@ namespace zentavo {
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
-const QString kContinuationIndent = QStringLiteral("    ");
+constexpr QLatin1StringView kLineEnd{"\r\n"};
+constexpr QLatin1StringView kContinuation{" +\r\n    "};
 constexpr qsizetype kUnitsPerLine = 64;
 
-bool needsEscape(QChar c) {
-    const char16_t u = c.unicode();
+bool needsEscape(char16_t u) {
     return u < 32 || u > 127 || u == u'\'';
+}
+
+// The writer's output is ASCII only, so it is built as bytes: the same text in UTF-8, without a
+// UTF-16 copy to convert afterwards.
+class AsciiOut {
+public:
+    explicit AsciiOut(QByteArray& bytes) : m_bytes(bytes) {}
+
+    void put(char c) { m_bytes.append(c); }
+    void put(QLatin1StringView text) { m_bytes.append(text.data(), text.size()); }
+    // Units the caller knows to be ASCII.
+    void putUnits(QStringView units) {
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + units.size());
+        char* out = m_bytes.data() + at;
+        for (const QChar c : units) {
+            *out++ = char(c.unicode());
+        }
+    }
+    // Names, which are ASCII identifiers but for a caller's own choice.
+    void putText(QStringView text) { m_bytes.append(text.toUtf8()); }
+    void putNumber(qint64 value) {
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        const bool negative = value < 0;
+        quint64 v = negative ? quint64(0) - quint64(value) : quint64(value);
+        do {
+            *--p = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (negative) {
+            *--p = '-';
+        }
+        m_bytes.append(p, end - p);
+    }
+
+private:
+    QByteArray& m_bytes;
+};
+
+void appendComponentString(AsciiOut& out, QStringView value) {
+    const qsizetype n = value.size();
+    if (n == 0) {
+        out.put(QLatin1StringView("''"));
+        return;
+    }
+    if (n > kUnitsPerLine) {
+        out.put(kLineEnd);
+        out.put(QLatin1StringView("    "));
+    }
+    // Positions are 0-based here; q is where the current output line's share of the value starts.
+    qsizetype q = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype d;
+        if (needsEscape(value[i].unicode())) {
+            out.put('#');
+            out.putNumber(value[i].unicode());
+            d = i + 1;
+        } else {
+            qsizetype end = i + 1;
+            while (end < n && !needsEscape(value[end].unicode()) && end - q < kUnitsPerLine) {
+                ++end;
+            }
+            out.put('\'');
+            out.putUnits(value.mid(i, end - i));
+            out.put('\'');
+            d = end;
+        }
+        if (d - q >= kUnitsPerLine && d < n) {
+            out.put(kContinuation);
+            q = d;
+        }
+        i = d;
+    }
+}
+
+// Room for the usual text: a string grows by its quotes, line splits and line-break escapes by
+// about a quarter; more escapes let the block grow on demand.
+qsizetype estimatedSize(const ComponentObject& object) {
+    qsizetype size = object.className.size() + 16;
+    for (const ComponentProperty& p : object.properties) {
+        size += p.name.size() + 24 + p.text.size() + p.text.size() / 4;
+    }
+    return size;
 }
 
 } // namespace
@@ -39,76 +124,45 @@ ComponentProperty ComponentProperty::ofBoolean(QString name, bool value) {
     return p;
 }
 
-namespace {
-
-void appendComponentString(QString& out, QStringView value) {
-    const qsizetype n = value.size();
-    if (n == 0) {
-        out += QStringLiteral("''");
-        return;
-    }
-    if (n > kUnitsPerLine) {
-        out += kLineEnd;
-        out += kContinuationIndent;
-    }
-    // Positions are 0-based here; q is where the current output line's share of the value starts.
-    qsizetype q = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype d;
-        if (needsEscape(value[i])) {
-            out += QLatin1Char('#');
-            out += QString::number(value[i].unicode());
-            d = i + 1;
-        } else {
-            qsizetype end = i + 1;
-            while (end < n && !needsEscape(value[end]) && end - q < kUnitsPerLine) {
-                ++end;
-            }
-            out += QLatin1Char('\'');
-            out += value.mid(i, end - i);
-            out += QLatin1Char('\'');
-            d = end;
-        }
-        if (d - q >= kUnitsPerLine && d < n) {
-            out += QStringLiteral(" +");
-            out += kLineEnd;
-            out += kContinuationIndent;
-            q = d;
-        }
-        i = d;
-    }
-}
-
-} // namespace
-
 QString writeComponentString(QStringView value) {
-    QString out;
+    QByteArray bytes;
+    AsciiOut out(bytes);
     appendComponentString(out, value);
-    return out;
+    return QString::fromLatin1(bytes);
 }
 
-QString writeComponentText(const ComponentObject& object) {
-    QString out = QStringLiteral("object ") + object.className + kLineEnd;
+QByteArray writeComponentBytes(const ComponentObject& object, QByteArrayView prefix) {
+    QByteArray bytes;
+    bytes.reserve(prefix.size() + estimatedSize(object));
+    bytes.append(prefix);
+    AsciiOut out(bytes);
+    out.put(QLatin1StringView("object "));
+    out.putText(object.className);
+    out.put(kLineEnd);
     for (const ComponentProperty& p : object.properties) {
-        out += QStringLiteral("  ");
-        out += p.name;
-        out += QStringLiteral(" = ");
+        out.put(QLatin1StringView("  "));
+        out.putText(p.name);
+        out.put(QLatin1StringView(" = "));
         switch (p.kind) {
         case ComponentValueKind::String:
             appendComponentString(out, p.text);
             break;
         case ComponentValueKind::Integer:
-            out += QString::number(p.integer);
+            out.putNumber(p.integer);
             break;
         case ComponentValueKind::Boolean:
-            out += p.boolean ? QStringLiteral("True") : QStringLiteral("False");
+            out.put(p.boolean ? QLatin1StringView("True") : QLatin1StringView("False"));
             break;
         }
-        out += kLineEnd;
+        out.put(kLineEnd);
     }
-    out += QStringLiteral("end") + kLineEnd;
-    return out;
+    out.put(QLatin1StringView("end"));
+    out.put(kLineEnd);
+    return bytes;
+}
+
+QString writeComponentText(const ComponentObject& object) {
+    return QString::fromUtf8(writeComponentBytes(object));
 }
 
 } // namespace zentavo

@@ -94,8 +94,15 @@ int TRemoveListCommand::Execute() {
         removeAtPositions(list, FLines);
         // Undo puts back each entry's own line. The deleted entry is kept in its stead when it
         // is that very text, which spares a copy of every removed line.
+        constexpr size_t kAhead = 8;
         for (size_t k = 0; k < FOrder.size(); ++k) {
-            const QStringView line = entryLine(FEntries[FOrder[k].entry]);
+            // The entries are visited in the order of their positions, that is all over the
+            // memory, so the characters of those a few steps ahead are fetched early.
+            if (k + kAhead < FOrder.size()) {
+                __builtin_prefetch(FEntries[FOrder[k + kAhead].entry].constData());
+                __builtin_prefetch(FLines[k + kAhead].line.constData());
+            }
+            const QStringView line = FOrder[k].line(FEntries);
             if (QStringView(FLines[k].line) != line) {
                 FLines[k].line = line.toString();
             }

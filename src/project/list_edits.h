@@ -31,15 +31,17 @@ struct PositionedLine {
     QString line;
 };
 
-// The position an entry "position=line" names, and the index of that entry.
+// The position an entry "position=line" names, and where that entry and its line are.
 struct EntryPosition {
     qsizetype position = 0;
-    qsizetype entry = 0;
-};
+    qsizetype entry = 0;     // index in the entries parsed
+    qsizetype lineStart = 0; // just after the first "=" of the entry
 
-// The line of an entry "position=line": everything after the first "="; the whole entry when
-// it holds no "=".
-QStringView entryLine(const QString& entry);
+    // The entry's line, everything after its first "=". `entries` are those parsed.
+    QStringView line(const QStringList& entries) const {
+        return QStringView(entries[entry]).mid(lineStart);
+    }
+};
 
 // Parses entries "position=line" and orders them by ascending position in linear time for
 // dense positions. Throws ProjectError naming the entry when a position is not a non-negative

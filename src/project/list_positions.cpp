@@ -24,32 +24,31 @@ bool orderByTable(std::vector<EntryPosition>& order, qsizetype maxPosition) {
         size_t(maxPosition) > 4 * count + 1024) {
         return false;
     }
-    std::vector<int> entryAt(size_t(maxPosition) + 1, -1);
+    std::vector<int> at(size_t(maxPosition) + 1, -1);
     qsizetype twice = -1;
-    for (const EntryPosition& p : order) {
-        int& slot = entryAt[size_t(p.position)];
-        if (slot >= 0 && (twice < 0 || p.position < twice)) {
-            twice = p.position;
+    for (size_t i = 0; i < count; ++i) {
+        const qsizetype position = order[i].position;
+        int& slot = at[size_t(position)];
+        if (slot >= 0 && (twice < 0 || position < twice)) {
+            twice = position;
         }
-        slot = int(p.entry);
+        slot = int(i);
     }
     if (twice >= 0) {
         givenTwice(twice);
     }
-    order.clear();
-    for (size_t position = 0; position < entryAt.size(); ++position) {
-        if (entryAt[position] >= 0) {
-            order.push_back({qsizetype(position), entryAt[position]});
+    std::vector<EntryPosition> ordered;
+    ordered.reserve(count);
+    for (const int i : at) {
+        if (i >= 0) {
+            ordered.push_back(order[size_t(i)]);
         }
     }
+    order = std::move(ordered);
     return true;
 }
 
 } // namespace
-
-QStringView entryLine(const QString& entry) {
-    return QStringView(entry).mid(entry.indexOf(QLatin1Char('=')) + 1);
-}
 
 std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
     std::vector<EntryPosition> order;
@@ -64,7 +63,7 @@ std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
             throw ProjectError(
                 QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));
         }
-        order.push_back({qsizetype(position), i});
+        order.push_back({qsizetype(position), i, eq + 1});
         maxPosition = std::max(maxPosition, qsizetype(position));
     }
     if (!orderByTable(order, maxPosition)) {
@@ -85,7 +84,7 @@ std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
     std::vector<PositionedLine> lines;
     lines.reserve(order.size());
     for (const EntryPosition& p : order) {
-        lines.push_back({p.position, entryLine(entries[p.entry]).toString()});
+        lines.push_back({p.position, p.line(entries).toString()});
     }
     return lines;
 }

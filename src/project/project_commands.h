@@ -138,7 +138,8 @@ protected:
                        QStringList AEntries);
 
 private:
-    QStringList FEntries;
+    // Const, so that reading an entry never copies a list shared with the caller.
+    const QStringList FEntries;
     std::vector<EntryPosition> FOrder;
     // While applied, the deleted lines; while undone, empty (they are back in the list).
     std::vector<PositionedLine> FLines;

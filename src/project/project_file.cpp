@@ -36,7 +36,7 @@ const MirroredText kMirroredTexts[] = {
 
 } // namespace
 
-QString TZentavoProject::ComponentText() const {
+ComponentObject TZentavoProject::storedObject() const {
     ComponentObject object;
     object.className = kClassName;
     auto& props = object.properties;
@@ -70,12 +70,15 @@ QString TZentavoProject::ComponentText() const {
     addString("ExtendedLogFile", FExtendedLogFile);
     addBoolean("AppendExtendedLog", FAppendExtendedLog, false);
     addString("ExtendedLogScript", FExtendedLogScript);
-    return writeComponentText(object);
+    return object;
+}
+
+QString TZentavoProject::ComponentText() const {
+    return writeComponentText(storedObject());
 }
 
 void TZentavoProject::SaveToFile(const QString& AFileName) {
-    const QByteArray bytes =
-        platform::encodeText(ComponentText(), platform::TextEncoding::Utf8, true);
+    const QByteArray bytes = writeComponentBytes(storedObject(), "\xEF\xBB\xBF");
     QString error;
     if (!platform::safeWriteFile(AFileName, bytes, &error)) {
         throw ProjectError(
@@ -125,20 +128,28 @@ void TZentavoProject::LoadFromFile(const QString& AFileName) {
         throw ProjectError(QStringLiteral("Cannot open the project file \"%1\": %2")
                                .arg(AFileName, file.errorString()));
     }
-    // Read in chunks up to one byte beyond the limit, so that neither a huge file nor one whose
-    // size the system does not report can exhaust memory.
+    // Read straight into one block up to one byte beyond the limit, so that neither a huge file
+    // nor one whose size the system does not report can exhaust memory.
     constexpr qint64 kChunk = 1 << 20;
     QByteArray bytes;
     if (!file.isSequential()) {
-        bytes.reserve(std::min(file.size(), kMaxFileSize) + 1);
+        bytes.resize(std::min(file.size(), kMaxFileSize) + 1);
     }
-    while (bytes.size() <= kMaxFileSize) {
-        const QByteArray chunk = file.read(kChunk);
-        if (chunk.isEmpty()) {
+    qint64 used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > kMaxFileSize) {
+                break;
+            }
+            bytes.resize(std::min(std::max(2 * used, kChunk), kMaxFileSize + 1));
+        }
+        const qint64 got = file.read(bytes.data() + used, bytes.size() - used);
+        if (got <= 0) {
             break;
         }
-        bytes += chunk;
+        used += got;
     }
+    bytes.truncate(used);
     if (file.error() != QFileDevice::NoError) {
         throw ProjectError(QStringLiteral("Cannot read the project file \"%1\": %2")
                                .arg(AFileName, file.errorString()));

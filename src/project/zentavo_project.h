@@ -12,6 +12,7 @@
 // folder, options and log settings, its edit history and the undo records of its last run.
 namespace zentavo {
 
+struct ComponentObject;
 struct ComponentProperty;
 
 // The three lists a project mirrors into texts of its stored properties.
@@ -174,6 +175,8 @@ private:
     int* integerField(QStringView name, QLatin1StringView* canonical);
     bool* booleanField(QStringView name, QLatin1StringView* canonical);
     void assignFromFile(const ComponentProperty& property);
+    // The stored properties that differ from their defaults, in the file's order.
+    ComponentObject storedObject() const;
 
     QString FEngineVersion;
     QString FFiles;
