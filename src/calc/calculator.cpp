@@ -96,8 +96,14 @@ int TKtCalculator::GetFunctionParamCount(const QString& FunctionName,
 }
 
 int TKtCalculator::functionArity(const QString& name) {
-    TFunctionParamDefs defs;
-    return GetFunctionParamCount(name, defs);
+    if (nameInList(name, ExternalFunctions, FunctionNamesCaseSensitive)) {
+        TFunctionParamDefs defs;
+        return GetFunctionParamCount(name, defs);
+    }
+    // GetFunctionParamCount's count for a built-in, without copying its definitions.
+    const BuiltinFunction* f =
+        findBuiltinFunction(FunctionNamesCaseSensitive ? name : name.toLower());
+    return f ? f->arity : 1;
 }
 
 void TKtCalculator::callFunction(const QString& name, const TFunctionParams& params,

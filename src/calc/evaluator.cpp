@@ -82,6 +82,8 @@ private:
 
     FunctionHost& m_host;
     TScriptTokens m_stack;
+    // Reused from call to call, so that its storage is allocated once per evaluation.
+    TFunctionParams m_params;
     EvaluationResult m_result;
 };
 
@@ -154,6 +156,16 @@ bool Evaluation::arithmetic(const QString& op) {
     }
     if (lower == QLatin1String("+") && isStringKind(left.TokenType) &&
         isStringKind(right.TokenType)) {
+        // Joining the quoted forms directly saves unquoting and quoting again.
+        const qsizetype leftLength = quotedTextLength(left.TokenString);
+        const qsizetype rightLength = quotedTextLength(right.TokenString);
+        if (leftLength >= 0 && rightLength >= 0) {
+            if (leftLength + rightLength > kMaxValueLength)
+                throw CalcFault{textTooLongMessage()};
+            left.TokenString = joinQuoted(left.TokenString, right.TokenString);
+            left.TokenType = tkString;
+            return true;
+        }
         const QString joined = unquoteString(left.TokenString) + unquoteString(right.TokenString);
         if (joined.size() > kMaxValueLength)
             throw CalcFault{textTooLongMessage()};
@@ -203,8 +215,8 @@ bool Evaluation::function(const TScriptToken& entry, const TScriptTokens& postfi
         m_result.error = tooFewParameters(name);
         return false;
     }
-    TFunctionParams params;
-    params.reserve(arity);
+    TFunctionParams& params = m_params;
+    params.clear();
     for (qsizetype i = m_stack.size() - arity; i < m_stack.size(); ++i)
         params.append(TFunctionParam{QString(), paramTypeOfTokenKind(m_stack[i].TokenType),
                                      m_stack[i].TokenString});
@@ -231,6 +243,7 @@ bool Evaluation::function(const TScriptToken& entry, const TScriptTokens& postfi
 }
 
 EvaluationResult Evaluation::run(const TScriptTokens& postfix) {
+    m_stack.reserve(postfix.size());
     for (qsizetype i = 0; i < postfix.size(); ++i) {
         const TScriptToken& entry = postfix[i];
         bool going = true;

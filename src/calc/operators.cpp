@@ -41,7 +41,7 @@ const OperatorInfo* findOperator(QStringView text, Qt::CaseSensitivity cs) {
     if (text.isEmpty() || text.size() > 3)
         return nullptr;
     for (const OperatorInfo& info : kOperators)
-        if (text.compare(info.name, cs) == 0)
+        if (text.size() == info.name.size() && text.compare(info.name, cs) == 0)
             return &info;
     return nullptr;
 }

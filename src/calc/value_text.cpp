@@ -272,6 +272,31 @@ QString unquoteString(QStringView text) {
     return out;
 }
 
+qsizetype quotedTextLength(QStringView quoted) {
+    if (quoted.size() < 2 || quoted.front() != QLatin1Char('\'') ||
+        quoted.back() != QLatin1Char('\''))
+        return -1;
+    const QStringView inner = quoted.sliced(1, quoted.size() - 2);
+    qsizetype length = inner.size();
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] != QLatin1Char('\''))
+            continue;
+        if (i + 1 >= inner.size() || inner[i + 1] != QLatin1Char('\''))
+            return -1;
+        ++i;
+        --length;
+    }
+    return length;
+}
+
+QString joinQuoted(QStringView left, QStringView right) {
+    QString out;
+    out.reserve(left.size() + right.size() - 2);
+    out += left.chopped(1);
+    out += right.sliced(1);
+    return out;
+}
+
 bool isBooleanText(QStringView text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
            text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;

@@ -38,6 +38,12 @@ QString quoteString(QStringView text);
 // The inverse: a text of two or more characters enclosed in single quotes loses them and has its
 // doubled quotes reduced; any other text is returned as it is.
 QString unquoteString(QStringView text);
+// The length of the text a quoted string stands for when it is exactly as quoteString writes it
+// (enclosed in single quotes, inner quotes doubled); -1 for any other text.
+qsizetype quotedTextLength(QStringView quoted);
+// Two texts as quoteString writes them joined into the quoted form of their concatenation; both
+// must have passed quotedTextLength.
+QString joinQuoted(QStringView left, QStringView right);
 
 inline QString booleanText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");

@@ -57,6 +57,7 @@ TEST(Calculator, ComparisonsAndStrings) {
     expectRows({
         {"'a' + 'b'", "ab", tkString},
         {"'it''s'", "it's"},
+        {"'it''s' + '''' + upper('x''')", "it's'X'", tkString},
         {"'a' = 'A'", "False"},
         {"'a' < 'b'", "True"},
         {"'b' >= 'a'", "True"},

@@ -60,6 +60,17 @@ TEST(ValueText, QuotingRoundTrips) {
     EXPECT_EQ(unquoteString(u"abc"_qs), u"abc"_qs);
 }
 
+// Joining quoted forms directly must give what quoting the joined texts gives; texts not in the
+// quoted form are not joined that way.
+TEST(ValueText, QuotedFormsJoinOnlyWhenExact) {
+    const QList<std::pair<const char16_t*, qsizetype>> rows{
+        {u"''", 0},    {u"'it''s'", 4}, {u"''''", 1}, {u"'x''''y'", 4}, {u"'a'b'", -1},
+        {u"'a'''", 2}, {u"'", -1},      {u"abc", -1}, {u"'a''", -1},    {u"'a'''b'", -1}};
+    for (const auto& [quoted, length] : rows)
+        EXPECT_EQ(quotedTextLength(quoted), length) << QString::fromUtf16(quoted).toStdString();
+    EXPECT_EQ(joinQuoted(u"'it''s'", u"'''a'"), quoteString(u"it's'a"));
+}
+
 TEST(ValueText, DecimalRoundingHalvesAwayFromZero) {
     EXPECT_EQ(roundDecimal(0.125, 2), 0.13);
     EXPECT_EQ(roundDecimal(2.675, 2), 2.68);
