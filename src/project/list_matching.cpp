@@ -56,6 +56,10 @@ bool foldedEqual(QStringView a, QStringView b) {
 // line's characters only when the hash codes agree.
 class PendingDeletions {
 public:
+    // How many slots ahead a pass asks the processor to fetch: the table is far larger than the
+    // cache for long lists, and fetching ahead lets the look-ups overlap instead of each waiting.
+    static constexpr qsizetype kAhead = 8;
+
     explicit PendingDeletions(const QStringList& lines)
         : m_lines(lines), m_hashes(size_t(lines.size())), m_counts(size_t(lines.size()), 0) {
         size_t capacity = 16;
@@ -64,9 +68,15 @@ public:
         }
         m_slots.resize(capacity);
         m_mask = capacity - 1;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const quint64 h = foldedHash(lines[i]);
-            m_hashes[size_t(i)] = h;
+        const qsizetype n = lines.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            m_hashes[size_t(i)] = foldedHash(lines[i]);
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i + kAhead < n) {
+                prefetch(m_hashes[size_t(i + kAhead)]);
+            }
+            const quint64 h = m_hashes[size_t(i)];
             Slot& slot = find(lines[i], h);
             if (slot.line == kFree) {
                 slot.tag = tagOf(h);
@@ -76,14 +86,22 @@ public:
         }
     }
 
-    // True (and one deletion used up) when an entry equal to this one is still to be deleted.
-    // `line` is the index of a line that may be the very same string as the entry (as after
-    // appending the lines), which spares reading the entry's characters; -1 when there is none.
-    bool take(const QString& entry, qsizetype line) {
+    // The hash of the entry. `line` is the index of a line that may be the very same string as
+    // the entry (as after appending the lines), which spares reading the entry's characters; -1
+    // when there is none.
+    quint64 hashOf(const QString& entry, qsizetype line) const {
         const bool same = line >= 0 && line < m_lines.size() &&
                           m_lines[line].constData() == entry.constData() &&
                           m_lines[line].size() == entry.size();
-        const Slot& slot = find(entry, same ? m_hashes[size_t(line)] : foldedHash(entry));
+        return same ? m_hashes[size_t(line)] : foldedHash(entry);
+    }
+
+    void prefetch(quint64 h) const { __builtin_prefetch(&m_slots[size_t(h) & m_mask]); }
+
+    // True (and one deletion used up) when an entry equal to this one, whose hash is h, is still
+    // to be deleted.
+    bool take(const QString& entry, quint64 h) {
+        const Slot& slot = find(entry, h);
         if (slot.line == kFree || m_counts[slot.line] == 0) {
             return false;
         }
@@ -133,9 +151,22 @@ void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines)
     // After an append the lines are the list's tail, string for string.
     const qsizetype tail = n - lines.size();
     QString* entries = list.data();
+    constexpr qsizetype kAhead = PendingDeletions::kAhead;
+    quint64 ahead[kAhead];
+    const auto hashAhead = [&](qsizetype i) {
+        ahead[i % kAhead] = pending.hashOf(entries[i], i - tail);
+        pending.prefetch(ahead[i % kAhead]);
+    };
+    for (qsizetype i = 0; i < std::min(n, kAhead); ++i) {
+        hashAhead(i);
+    }
     qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (!pending.take(entries[i], i - tail)) {
+        const quint64 h = ahead[i % kAhead];
+        if (i + kAhead < n) {
+            hashAhead(i + kAhead);
+        }
+        if (!pending.take(entries[i], h)) {
             if (kept != i) {
                 entries[kept].swap(entries[i]);
             }
