@@ -96,13 +96,13 @@ int TRemoveListCommand::Execute() {
         // is that very text, which spares a copy of every removed line.
         constexpr size_t kAhead = 8;
         for (size_t k = 0; k < FOrder.size(); ++k) {
-            // The entries are visited in the order of their positions, that is all over the
-            // memory, so the characters of those a few steps ahead are fetched early.
+            // In the order of their positions the entries lie all over the memory, so the
+            // characters of those a few steps ahead are fetched early.
             if (k + kAhead < FOrder.size()) {
-                __builtin_prefetch(FEntries[FOrder[k + kAhead].entry].constData());
+                __builtin_prefetch(FOrder[k + kAhead].line.data());
                 __builtin_prefetch(FLines[k + kAhead].line.constData());
             }
-            const QStringView line = FOrder[k].line(FEntries);
+            const QStringView line = FOrder[k].line;
             if (QStringView(FLines[k].line) != line) {
                 FLines[k].line = line.toString();
             }

@@ -31,16 +31,12 @@ struct PositionedLine {
     QString line;
 };
 
-// The position an entry "position=line" names, and where that entry and its line are.
+// The position an entry "position=line" names, the index of that entry and its line (everything
+// after its first "="), which stays valid while the entries parsed live unchanged.
 struct EntryPosition {
     qsizetype position = 0;
-    qsizetype entry = 0;     // index in the entries parsed
-    qsizetype lineStart = 0; // just after the first "=" of the entry
-
-    // The entry's line, everything after its first "=". `entries` are those parsed.
-    QStringView line(const QStringList& entries) const {
-        return QStringView(entries[entry]).mid(lineStart);
-    }
+    qsizetype entry = 0;
+    QStringView line;
 };
 
 // Parses entries "position=line" and orders them by ascending position in linear time for

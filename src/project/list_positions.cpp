@@ -63,7 +63,7 @@ std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
             throw ProjectError(
                 QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));
         }
-        order.push_back({qsizetype(position), i, eq + 1});
+        order.push_back({qsizetype(position), i, QStringView(entry).mid(eq + 1)});
         maxPosition = std::max(maxPosition, qsizetype(position));
     }
     if (!orderByTable(order, maxPosition)) {
@@ -84,7 +84,7 @@ std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
     std::vector<PositionedLine> lines;
     lines.reserve(order.size());
     for (const EntryPosition& p : order) {
-        lines.push_back({p.position, p.line(entries).toString()});
+        lines.push_back({p.position, p.line.toString()});
     }
     return lines;
 }
