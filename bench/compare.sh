@@ -8,7 +8,7 @@
 #
 # Usage: bench/compare.sh [COUNT]
 # Environment: COMPARE_RUNS (timed runs per contender, default 5), COMPARE_FILE_SIZE (bytes per
-# file, default 1024), ZENTAVO (the binary; default build/release/src/app/zentavo, the one
+# file, default 1024), COMPARE_JOBS (which of "rename copy plan" to run, default all), ZENTAVO (the binary; default build/release/src/app/zentavo, the one
 # ./scripts/run.sh builds, built here when missing), TMPDIR (where the folders are made).
 set -euo pipefail
 shopt -u patsub_replacement 2>/dev/null || true
@@ -16,6 +16,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 count=${1:-100000}
 runs=${COMPARE_RUNS:-5}
 size=${COMPARE_FILE_SIZE:-1024}
+jobs=" ${COMPARE_JOBS:-rename copy plan} "
 if ! [[ "$count" =~ ^[0-9]+$ ]] || ((count < 1 || count > 100000)); then
     echo "COUNT must be a number from 1 to 100000 (the new names have five-digit numbers)" >&2
     exit 2
@@ -123,28 +124,38 @@ have_perl_rename=0
 command -v file-rename >/dev/null && have_perl_rename=1
 perl_rename="export LC_ALL=C; cd \$src && printf '%s\\n' IMG_* | file-rename"
 
-measure rename "C rename(2) loop (limit)" rename-c "$limit rename \$src $count"
-measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
-if ((have_perl_rename)); then
-    measure rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
-else
-    note rename "Perl file-rename" "not installed (Debian package rename)"
+wants() {
+    [[ "$jobs" == *" $1 "* ]]
+}
+
+if wants rename; then
+    measure rename "C rename(2) loop (limit)" rename-c "$limit rename \$src $count"
+    measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
+    if ((have_perl_rename)); then
+        measure rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
+    else
+        note rename "Perl file-rename" "not installed (Debian package rename)"
 fi
 measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
+fi
 
-measure copy "C copy_file_range loop (limit)" copy-c "$limit copy \$src \$dst $count"
-measure copy "zentavo /s /e (log on)" copy-zentavo "$z /s /e $(project copy copy-zentavo)"
-note copy "Perl file-rename" "cannot copy (it only renames)"
-measure copy "python3 shutil.copy2 loop" copy-python "$contender_py copy \$src \$dst"
+if wants copy; then
+    measure copy "C copy_file_range loop (limit)" copy-c "$limit copy \$src \$dst $count"
+    measure copy "zentavo /s /e (log on)" copy-zentavo "$z /s /e $(project copy copy-zentavo)"
+    note copy "Perl file-rename" "cannot copy (it only renames)"
+    measure copy "python3 shutil.copy2 loop" copy-python "$contender_py copy \$src \$dst"
+fi
 
-measure plan "C lstat + print loop (limit)" plan-c "$limit plan \$src $count >\$out"
-measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
-if ((have_perl_rename)); then
-    measure plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
-else
-    note plan "Perl file-rename -n" "not installed (Debian package rename)"
+if wants plan; then
+    measure plan "C lstat + print loop (limit)" plan-c "$limit plan \$src $count >\$out"
+    measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
+    if ((have_perl_rename)); then
+        measure plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
+    else
+        note plan "Perl file-rename -n" "not installed (Debian package rename)"
 fi
 measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
+fi
 
 echo
 echo "$count files of $size bytes, $runs runs each, $(date -u '+%Y-%m-%d %H:%M UTC'), load:$(uptime | sed 's/.*load average://')"
