@@ -20,7 +20,14 @@ void joinListTextInto(QString& text, const QStringList& list) {
         return;
     }
     QChar* out = text.data();
-    for (const QString& entry : list) {
+    // Entries of a long list lie all over the memory; those a few steps ahead are fetched early.
+    constexpr qsizetype kAhead = 8;
+    const qsizetype count = list.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(list[i + kAhead].constData());
+        }
+        const QString& entry = list[i];
         const qsizetype n = entry.size();
         std::memcpy(static_cast<void*>(out), entry.constData(), size_t(n) * sizeof(QChar));
         out += n;
