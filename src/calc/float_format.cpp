@@ -173,8 +173,10 @@ QString render(double value, const QString& section, bool negative) {
             if (intSeen == 0)
                 for (qsizetype idx = 0; idx < first; ++idx)
                     emitWholeDigit(idx);
+            // Placeholders after the exponent were not counted in the layout and have no
+            // digit left to show.
             const qsizetype idx = first + intSeen;
-            if (idx >= 0)
+            if (idx >= 0 && idx < wholeCount)
                 emitWholeDigit(idx);
             ++intSeen;
         } else if (isPlaceholder(c)) {

@@ -76,6 +76,7 @@ bool PostfixBuilder::closeGroup(bool isComma) {
 
 PostfixResult PostfixBuilder::run(TScriptTokens tokens) {
     m_result.postfix.reserve(tokens.size());
+    m_stack.reserve(tokens.size());
     QString previous;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         TScriptToken token = tokens[i];

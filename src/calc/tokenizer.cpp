@@ -1,5 +1,7 @@
 #include "calc/tokenizer.h"
 
+#include <algorithm>
+
 namespace zentavo {
 
 namespace {
@@ -172,10 +174,12 @@ void ScriptTokenizer::setError(const QString& text, qsizetype at) {
 
 TokenizeResult tokenizeScript(QStringView text, TokenizeOptions options) {
     TokenizeResult result;
+    // Formulas hold about a token per two or three characters; growing from there is rare.
+    result.tokens.reserve(std::min<qsizetype>(text.size() / 2 + 1, 256));
     ScriptTokenizer tokenizer(text, options);
     TScriptToken token;
     while (tokenizer.next(token))
-        result.tokens.append(token);
+        result.tokens.append(std::move(token));
     result.error = tokenizer.error();
     result.trailingBlanks = tokenizer.trailingBlanks().toString();
     return result;

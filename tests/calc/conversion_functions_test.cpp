@@ -34,6 +34,7 @@ TEST(ConversionFunctions, Results) {
         {"format_float(-1.5, '0.0')", "-1.5"},
         {"format_float(1234.5, '0.00E+00')", "1.23E+03"},
         {"format_float(0.00012, '0.0E-0')", "1.2E-4"},
+        {"format_float(1.5, '0E+00 00')", "2E+00 "},
         {"format_float(42, '\"No. \"0')", "No. 42"},
         {"format_float(0.125, '0.00')", "0.13"},
         {"format_float(1e20, '0')", "100000000000000000000"},
