@@ -6,6 +6,7 @@
 #include "engine/folder_chain.h"
 #include "engine/log_stream.h"
 #include "engine/name_expression.h"
+#include "engine/name_expression_template.h"
 #include "engine/renaming_rules.h"
 #include "engine/target_path.h"
 #include "platform/date_time_text.h"
@@ -51,6 +52,8 @@ private:
     TExecutionLog m_log;
     std::optional<TLogStream> m_ownLog;
     std::optional<TLogStream> m_extendedLog;
+    // The extended-log script, read once for all files.
+    std::optional<TNameExpressionTemplate> m_extendedLogScript;
     std::optional<platform::DateTimeTextFormatter> m_timeText;
     QSet<QString> m_writtenTargets;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
@@ -144,6 +147,7 @@ TRunResult TExecutionRun::run() {
         if (!m_project.ExtendedLogFile().isEmpty()) {
             try {
                 m_extendedLog.emplace();
+                m_extendedLogScript.emplace(m_project.ExtendedLogScript());
                 openExtendedLogFile(*m_extendedLog, m_project.ExtendedLogFile(),
                                     m_project.AppendExtendedLog());
             } catch (const EngineError& e) {
@@ -299,13 +303,12 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     m_writtenTargets.insert(target);
     if (m_extendedLog) {
         TNameExpressionInput input;
-        input.Expression = m_project.ExtendedLogScript();
         input.FilePath = target;
         input.CurrentValue = target;
         input.InitialValue = source;
         input.FileNumber = QString::number(index + 1);
         input.RemoveLineBreaks = false;
-        m_extendedLog->writeLine(EvaluateNameExpression(input));
+        m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
     }
     m_project.UndoFileList().append(source + QLatin1Char('*') + target);
     if (replacing)
