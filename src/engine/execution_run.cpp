@@ -36,7 +36,7 @@ public:
     TRunResult run();
 
 private:
-    enum class FileOutcome { Unchanged, Processed, Skipped, Failed, Aborted };
+    enum class FileOutcome { Unchanged, Processed, Skipped, Failed, Aborted, TargetTaken };
 
     QString now() const;
     bool openLogs();
@@ -228,6 +228,18 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
     if (target == source)
         return FileOutcome::Unchanged;
     m_log.entry(QStringLiteral("Target") + QString::number(index + 1), target);
+    if (!m_project.OverwriteExisting()) {
+        // Without overwriting, the operation itself refuses a name that is taken, also one taken
+        // at the last moment; so a free name, the usual case, costs no status read beforehand,
+        // and a taken one is looked at only after the refusal.
+        const FileOutcome outcome = processFile(index, source, target, m_project.Renaming(), false);
+        if (outcome != FileOutcome::TargetTaken)
+            return outcome;
+        if (platform::sameExistingFile(target, source))
+            return processFile(index, source, target, true, true);
+        m_log.remark(kLogSkippedExisting);
+        return FileOutcome::Skipped;
+    }
     const bool exists = platform::pathExists(target);
     if (exists && platform::sameExistingFile(target, source))
         return processFile(index, source, target, true, true);
@@ -236,16 +248,12 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
         m_log.remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
-    if (m_project.OverwriteExisting() && m_writtenTargets.contains(target)) {
+    if (m_writtenTargets.contains(target)) {
         // Replacing it would destroy what an earlier file of this run became.
         fail(writtenTwiceError(target));
         return FileOutcome::Failed;
     }
     if (exists) {
-        if (!m_project.OverwriteExisting()) {
-            m_log.remark(kLogSkippedExisting);
-            return FileOutcome::Skipped;
-        }
         if (m_options.Interactive && m_project.OverwritePrompt() && m_options.AskOverwrite) {
             switch (m_options.AskOverwrite(target)) {
             case TOverwriteAnswer::No:
@@ -286,6 +294,8 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     const platform::FileOpResult done = move ? platform::moveFile(source, target, replace)
                                              : platform::copyFile(source, target, replace);
     if (done == platform::FileOpResult::TargetExists) {
+        if (!replace)
+            return FileOutcome::TargetTaken;
         m_log.remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }

@@ -95,7 +95,7 @@ bool sameExistingFile(const QString& a, const QString& b, bool followLinks) {
 }
 
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
-                      const std::function<bool()>& cancelled, QString* error) {
+                      const std::function<bool()>& cancelled, QString* error, bool durable) {
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         setError(error, errno);
@@ -143,8 +143,10 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         ::fchmod(out, st.st_mode & 07777);
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         ::futimens(out, times);
-        // The copy must be on disk before its name is, or a crash could leave an empty target.
-        if (::fsync(out) != 0) {
+        // Where the copy replaces a file or stands for a moved one, it must be on disk before its
+        // name is, or a crash could leave an empty file where data was. A copy under a new name
+        // leaves its source in place, so it is left to the system's own write-back.
+        if ((replace || durable) && ::fsync(out) != 0) {
             code = errno;
             result = FileOpResult::Failed;
         }
@@ -175,7 +177,7 @@ FileOpResult moveFile(const QString& source, const QString& target, bool replace
         setError(error, errno);
         return FileOpResult::Failed;
     }
-    const FileOpResult copied = copyFile(source, target, replace, {}, error);
+    const FileOpResult copied = copyFile(source, target, replace, {}, error, true);
     if (copied != FileOpResult::Done)
         return copied;
     if (::unlink(from.constData()) != 0) {

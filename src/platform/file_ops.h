@@ -29,12 +29,14 @@ bool sameExistingFile(const QString& a, const QString& b, bool followLinks = fal
 FileOpResult moveFile(const QString& source, const QString& target, bool replace,
                       QString* error = nullptr);
 
-// Copies source to target through a temporary file in the target folder that is synced and then
-// renamed into place, so a failed copy (full disk, I/O error, cancel) leaves no target at all.
-// Without replace an existing target is never touched (TargetExists). The cancel check, when
-// given, is asked between blocks.
+// Copies source to target through a temporary file in the target folder that is renamed into
+// place, so a failed copy (full disk, I/O error, cancel) leaves no target at all. The copy is
+// synced to disk before the rename when it replaces a file or when durable is set (a move that
+// removes the source next). Without replace an existing target is never touched (TargetExists).
+// The cancel check, when given, is asked between blocks.
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
-                      const std::function<bool()>& cancelled = {}, QString* error = nullptr);
+                      const std::function<bool()>& cancelled = {}, QString* error = nullptr,
+                      bool durable = false);
 
 // Deletes a file (not a folder). False when it cannot be deleted or is missing.
 bool deleteFile(const QString& path);
