@@ -126,7 +126,7 @@ void BM_UndoRemoveFilesScattered(benchmark::State& state) {
 } // namespace
 
 #define PROJECT_BENCHMARK(name)                                                                    \
-    BENCHMARK(name)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+    BENCHMARK(name)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
 PROJECT_BENCHMARK(BM_SaveProject);
 PROJECT_BENCHMARK(BM_LoadProject);
