@@ -16,18 +16,6 @@
 
 using namespace zentavo;
 
-namespace {
-
-template <typename Evaluate> QString outcome(Evaluate evaluate) {
-    try {
-        return evaluate();
-    } catch (const EngineError& e) {
-        return QStringLiteral("error: ") + e.message();
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -50,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.CurrentValue = part(4);
     input.RemoveLineBreaks = (data[0] & 1) != 0;
 
-    const QString fromText = outcome([&] { return EvaluateNameExpression(input); });
+    const QString fromText = valueOrErrorText([&] { return EvaluateNameExpression(input); });
     const TNameExpressionTemplate prepared(input.Expression);
-    if (outcome([&] { return prepared.Evaluate(input); }) != fromText)
+    if (valueOrErrorText([&] { return prepared.Evaluate(input); }) != fromText)
         std::abort();
     return 0;
 }

@@ -17,4 +17,14 @@ private:
     QString m_message;
 };
 
+// What evaluate() returns, or "error: " and the message of the EngineError it throws: one text
+// by which two ways of computing the same name can be compared.
+template <typename Evaluate> QString valueOrErrorText(Evaluate evaluate) {
+    try {
+        return evaluate();
+    } catch (const EngineError& e) {
+        return QStringLiteral("error: ") + e.message();
+    }
+}
+
 } // namespace zentavo

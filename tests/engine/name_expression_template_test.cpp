@@ -11,15 +11,6 @@
 namespace zentavo {
 namespace {
 
-// A value, or the error text prefixed with "error: ".
-template <typename Evaluate> QString outcome(Evaluate evaluate) {
-    try {
-        return evaluate();
-    } catch (const EngineError& e) {
-        return QStringLiteral("error: ") + e.message();
-    }
-}
-
 TNameExpressionInput input(const QString& expression, const QString& number, const QString& path,
                            const QString& initial, const QString& current) {
     TNameExpressionInput in;
@@ -91,9 +82,10 @@ TEST(NameExpressionTemplateTest, SameResultsAsTheTextPath) {
                     input(text, QString::fromUtf16(v.number), QString::fromUtf16(v.path),
                           QString::fromUtf16(v.initial), QString::fromUtf16(v.current));
                 in.RemoveLineBreaks = removeLineBreaks;
-                const QString expected = outcome([&] { return EvaluateNameExpression(in); });
+                const QString expected =
+                    valueOrErrorText([&] { return EvaluateNameExpression(in); });
                 in.Expression = QStringLiteral("ignored");
-                EXPECT_EQ(outcome([&] { return prepared.Evaluate(in); }), expected)
+                EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(in); }), expected)
                     << text.toStdString() << " with "
                     << QString::fromUtf16(v.current).toStdString();
             }
@@ -158,8 +150,8 @@ TEST(NameExpressionTemplateTest, RandomTextsGiveTheSameResultsAsTheTextPath) {
             const TNameExpressionInput in =
                 input(text, QString::fromUtf16(v.number), QString::fromUtf16(v.path),
                       QString::fromUtf16(v.initial), QString::fromUtf16(v.current));
-            ASSERT_EQ(outcome([&] { return form.Evaluate(in); }),
-                      outcome([&] { return EvaluateNameExpression(in); }))
+            ASSERT_EQ(valueOrErrorText([&] { return form.Evaluate(in); }),
+                      valueOrErrorText([&] { return EvaluateNameExpression(in); }))
                 << text.toStdString();
         }
     }
@@ -171,7 +163,7 @@ TEST(NameExpressionTemplateTest, FailuresNameTheSubstitutedText) {
         QStringLiteral("nosuchfunction(<FILENO>, <CURRENT_NAME>)"));
     ASSERT_TRUE(prepared.IsPrepared());
     const TNameExpressionInput in = input({}, "12", "/p", "i", "it's");
-    EXPECT_EQ(outcome([&] { return prepared.Evaluate(in); }),
+    EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(in); }),
               "error: Unable to process expression:\r\nnosuchfunction(12, 'it''s').");
 }
 
@@ -191,8 +183,8 @@ TEST(NameExpressionTemplateTest, OverlongValuesFailAsOnTheTextPath) {
     const TNameExpressionTemplate prepared(QStringLiteral("length(<CURRENT_NAME>)"));
     for (const qsizetype size : {qsizetype(65'000), qsizetype(70'000)}) {
         TNameExpressionInput in = input(prepared.Expression(), "1", "/p", "i", QString(size, 'a'));
-        const QString expected = outcome([&] { return EvaluateNameExpression(in); });
-        EXPECT_EQ(outcome([&] { return prepared.Evaluate(in); }), expected) << size;
+        const QString expected = valueOrErrorText([&] { return EvaluateNameExpression(in); });
+        EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(in); }), expected) << size;
     }
 }
 
