@@ -128,15 +128,20 @@ wants() {
     [[ "$jobs" == *" $1 "* ]]
 }
 
+# Perl's rename is timed like any contender when it is installed, and named as missing otherwise.
+perl_contender() {
+    if ((have_perl_rename)); then
+        measure "$@"
+    else
+        note "$1" "$2" "not installed (Debian package rename)"
+    fi
+}
+
 if wants rename; then
     measure rename "C rename(2) loop (limit)" rename-c "$limit rename \$src $count"
     measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
-    if ((have_perl_rename)); then
-        measure rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
-    else
-        note rename "Perl file-rename" "not installed (Debian package rename)"
-fi
-measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
+    perl_contender rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
+    measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
 fi
 
 if wants copy; then
@@ -149,12 +154,8 @@ fi
 if wants plan; then
     measure plan "C lstat + print loop (limit)" plan-c "$limit plan \$src $count >\$out"
     measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
-    if ((have_perl_rename)); then
-        measure plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
-    else
-        note plan "Perl file-rename -n" "not installed (Debian package rename)"
-fi
-measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
+    perl_contender plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
+    measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
 fi
 
 echo

@@ -310,7 +310,10 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     if (sameFile && source.compare(target, Qt::CaseInsensitive) != 0 &&
         platform::sameExistingFile(source, target))
         platform::deleteFile(source);
-    m_writtenTargets.insert(target);
+    // Only a run that overwrites asks which names it has written; one that never overwrites is
+    // guarded by the no-replace operation itself.
+    if (m_project.OverwriteExisting())
+        m_writtenTargets.insert(target);
     if (m_extendedLog) {
         TNameExpressionInput input;
         input.FilePath = target;
