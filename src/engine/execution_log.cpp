@@ -2,6 +2,8 @@
 
 #include "engine/log_stream.h"
 
+#include <iterator>
+
 namespace zentavo {
 
 namespace {
@@ -34,8 +36,30 @@ QString errorEntryValue(const QString& message) {
 void TExecutionLog::entry(const QString& tag, const QString& value) {
     if (m_screen)
         m_screen->append(m_screenIsXml ? logEntryXml(tag, value) : logEntryText(tag, value));
-    if (m_file)
-        m_file->writeLine(m_fileIsXml ? logEntryXml(tag, value) : logEntryText(tag, value));
+    if (!m_file)
+        return;
+    if (m_fileIsXml)
+        m_file->writeLine(logEntryXml(tag, value));
+    else if (tag.isEmpty())
+        m_file->writeLine(value);
+    else
+        m_file->writeLine({tag, u": ", value});
+}
+
+void TExecutionLog::fileEntry(const QString& tag, int number, const QString& value) {
+    if (m_screen || !m_file || m_fileIsXml || number < 0) {
+        entry(tag + QString::number(number), value);
+        return;
+    }
+    // Every file writes these, so the text form is put together without temporary strings.
+    char16_t digits[12];
+    char16_t* const end = std::end(digits);
+    char16_t* p = end;
+    do {
+        *--p = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    m_file->writeLine({tag, QStringView(p, end), u": ", value});
 }
 
 void TExecutionLog::xmlLine(const QString& line) {

@@ -33,6 +33,8 @@ public:
 
     // One entry to both places. Throws EngineError when the log file cannot be written.
     void entry(const QString& tag, const QString& value);
+    // The entry of one file: the tag followed by the file's 1-based number ("Source12").
+    void fileEntry(const QString& tag, int number, const QString& value);
     void error(const QString& message) { entry(QStringLiteral("Error"), errorEntryValue(message)); }
     void remark(const QString& value) { entry(QString(), value); }
     void separator() { remark(kLogSeparator); }

@@ -7,6 +7,7 @@
 #include "engine/log_stream.h"
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
+#include "engine/name_lookahead.h"
 #include "engine/renaming_rules.h"
 #include "engine/target_path.h"
 #include "platform/date_time_text.h"
@@ -16,7 +17,9 @@
 
 #include <QSet>
 
+#include <exception>
 #include <optional>
+#include <system_error>
 
 namespace zentavo {
 
@@ -25,6 +28,9 @@ QString writtenTwiceError(const QString& target) {
 }
 
 namespace {
+
+// Below this many files a second thread costs more than it saves.
+constexpr int kLookaheadLeast = 512;
 
 class TExecutionRun {
 public:
@@ -164,6 +170,17 @@ TRunResult TExecutionRun::run() {
     const QStringList& files = m_project.FileList();
     const int fileCount = int(files.size());
     const bool withSteps = m_options.PreviewRows != nullptr;
+    const QString targetDir = m_project.TargetDir();
+    // While this thread waits on the file system, another works out the names to come, when
+    // they depend on nothing a run changes.
+    std::optional<TNameLookahead> lookahead;
+    if (fileCount >= kLookaheadLeast && !m_rules.ReadsFiles()) {
+        try {
+            lookahead.emplace(m_rules, files, targetDir, withSteps);
+        } catch (const std::system_error&) {
+            // No thread to spare: every name is computed in turn below.
+        }
+    }
     if (m_options.PreviewRows)
         m_options.PreviewRows->reserve(
             size_t(m_rules.FilenameActionCount() + m_rules.ExtensionActionCount() + 1) *
@@ -171,8 +188,12 @@ TRunResult TExecutionRun::run() {
     for (int i = 0; i < fileCount; ++i) {
         m_result.CurrentError.clear();
         const QString& source = files[i];
-        m_log.entry(QStringLiteral("Source") + QString::number(i + 1), source);
-        const TNewName name = m_rules.ComputeNewName(i, source, withSteps);
+        m_log.fileEntry(QStringLiteral("Source"), i + 1, source);
+        const TPlannedName plan =
+            lookahead ? lookahead->next() : planName(m_rules, i, source, targetDir, withSteps);
+        if (plan.Failure)
+            std::rethrow_exception(plan.Failure);
+        const TNewName& name = plan.Name;
         if (!name.ok()) {
             if (withSteps)
                 previewFile(i, source, name, QString());
@@ -182,7 +203,7 @@ TRunResult TExecutionRun::run() {
                 break;
             continue;
         }
-        const QString target = resolveTargetPath(m_project.TargetDir(), name.NewFileName, source);
+        const QString& target = plan.Target;
         if (withSteps)
             previewFile(i, source, name, target);
         if (m_options.OnProgress) {
@@ -227,7 +248,7 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
                                                         const QString& target) {
     if (target == source)
         return FileOutcome::Unchanged;
-    m_log.entry(QStringLiteral("Target") + QString::number(index + 1), target);
+    m_log.fileEntry(QStringLiteral("Target"), index + 1, target);
     if (!m_project.OverwriteExisting()) {
         // Without overwriting, the operation itself refuses a name that is taken, also one taken
         // at the last moment; so a free name, the usual case, costs no status read beforehand,

@@ -1,6 +1,7 @@
 #include "engine/log_stream.h"
 
 #include "engine/engine_error.h"
+#include "platform/text_codec.h"
 
 namespace zentavo {
 
@@ -55,8 +56,9 @@ void TLogStream::writeBytes(const QByteArray& bytes) {
         flushBuffer();
 }
 
-void TLogStream::writeLine(const QString& line) {
-    m_buffer += line.toUtf8();
+void TLogStream::writeLine(std::initializer_list<QStringView> parts) {
+    for (const QStringView part : parts)
+        platform::appendUtf8(m_buffer, part);
     m_buffer += "\r\n";
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
@@ -67,7 +69,7 @@ void TLogStream::flushBuffer() {
         return;
     const qint64 written = m_file.write(m_buffer);
     const bool complete = written == m_buffer.size();
-    m_buffer.clear();
+    m_buffer.resize(0); // keeps the block for the next lines
     if (!complete)
         fail();
 }

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringView>
+
+#include <initializer_list>
 
 // A log file owned by one run: UTF-8 lines ending in CR LF, written through the run's own buffer
 // so that a full disk or an I/O error is reported by the write that meets it, never lost.
@@ -35,7 +38,9 @@ public:
     // Throws EngineError when the bytes cannot be written.
     void writeBytes(const QByteArray& bytes);
     // The text in UTF-8 followed by CR LF. Throws EngineError.
-    void writeLine(const QString& line);
+    void writeLine(QStringView line) { writeLine({line}); }
+    // The parts one after the other in UTF-8, followed by CR LF. Throws EngineError.
+    void writeLine(std::initializer_list<QStringView> parts);
     // Writes what is buffered and closes. Throws EngineError when the last bytes cannot be
     // written; the file is closed all the same.
     void close();

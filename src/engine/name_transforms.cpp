@@ -37,7 +37,26 @@ QString toUpperCase(QStringView value) {
 }
 
 QString toLowerCase(QStringView value) {
-    return QLocale().toLower(value.toString());
+    // Plain ASCII lowers the same in every locale but the Turkic ones, where "I" becomes a
+    // dotless "ı"; so the common names skip the locale's full case mapping.
+    bool hasCapitalI = false;
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80)
+            return QLocale().toLower(value.toString());
+        hasCapitalI = hasCapitalI || c == u'I';
+    }
+    if (hasCapitalI) {
+        const QLocale::Language language = QLocale().language();
+        if (language == QLocale::Turkish || language == QLocale::Azerbaijani)
+            return QLocale().toLower(value.toString());
+    }
+    QString lower(value.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lower.data());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    }
+    return lower;
 }
 
 QString firstToUpper(QStringView value) {

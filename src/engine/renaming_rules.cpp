@@ -6,6 +6,8 @@
 #include "engine/name_split.h"
 #include "project/zentavo_project.h"
 
+#include <algorithm>
+
 namespace zentavo {
 
 namespace {
@@ -55,6 +57,12 @@ TRenamingRules::TRenamingRules(const QStringList& filenameActions,
 TRenamingRules::TRenamingRules(const TZentavoProject& project)
     : TRenamingRules(project.FilenameActionList(), project.ExtensionActionList(),
                      project.BreakOnError()) {}
+
+bool TRenamingRules::ReadsFiles() const {
+    const auto isExpression = [](const Action& action) { return action.expression != nullptr; };
+    return std::any_of(m_filenameActions.begin(), m_filenameActions.end(), isExpression) ||
+           std::any_of(m_extensionActions.begin(), m_extensionActions.end(), isExpression);
+}
 
 TNewName TRenamingRules::ComputeNewName(int fileIndex, const QString& sourcePath,
                                         bool withSteps) const {

@@ -50,6 +50,10 @@ public:
     // set; the extension actions never run after one. Never throws.
     TNewName ComputeNewName(int fileIndex, const QString& sourcePath, bool withSteps = false) const;
 
+    // Whether some action may read the files themselves (an expression may read tags or file
+    // data); without one, a name depends only on the file's place and source path.
+    bool ReadsFiles() const;
+
     int FilenameActionCount() const { return int(m_filenameActions.size()); }
     int ExtensionActionCount() const { return int(m_extensionActions.size()); }
 

@@ -31,17 +31,22 @@ QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
                           const QString& sourcePath) {
     checkName(newFileName);
     const QChar delimiter = platform::pathDelimiter();
-    QString target;
+    QStringView folder;
     if (!targetDir.isEmpty())
-        target = platform::includeTrailingDelimiter(targetDir) + newFileName;
-    else if (newFileName.startsWith(delimiter))
-        target = newFileName;
-    else
-        target =
-            platform::includeTrailingDelimiter(platform::extractFilePath(sourcePath)) + newFileName;
+        folder = targetDir;
+    else if (!newFileName.startsWith(delimiter))
+        folder = QStringView(sourcePath).left(sourcePath.lastIndexOf(delimiter) + 1);
+    QString target;
+    target.reserve(folder.size() + 1 + newFileName.size());
+    target.append(folder);
+    if (!folder.isEmpty() && !folder.endsWith(delimiter))
+        target.append(delimiter);
+    target.append(newFileName);
     // Blanks next to a delimiter would make folder names no one can see.
-    target.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
-    target.replace(delimiter + QStringLiteral(" "), QString(delimiter));
+    if (target.contains(u' ')) {
+        target.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
+        target.replace(delimiter + QStringLiteral(" "), QString(delimiter));
+    }
     return target;
 }
 

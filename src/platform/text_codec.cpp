@@ -91,6 +91,34 @@ QByteArray encodeText(QStringView text, TextEncoding encoding, bool withMark) {
     return out;
 }
 
+void appendUtf8(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    // Three bytes is the most one UTF-16 unit outside a surrogate pair takes.
+    out.resize(start + text.size() * 3);
+    char* p = out.data() + start;
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            *p++ = char(c);
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            break; // pairs and unpaired halves go through Qt's own rules below
+        } else {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.resize(p - out.constData());
+    if (i < n)
+        out.append(text.mid(i).toUtf8());
+}
+
 bool isValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();

@@ -33,6 +33,10 @@ QString decodeTextAuto(QByteArrayView bytes, TextEncoding* detected = nullptr);
 // (Ansi writes UTF-8 and has no mark).
 QByteArray encodeText(QStringView text, TextEncoding encoding, bool withMark);
 
+// Appends the text in UTF-8: the same bytes as QString::toUtf8, an unpaired surrogate included,
+// without a temporary array for the usual text. Never fails.
+void appendUtf8(QByteArray& out, QStringView text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or truncated
 // sequences). The empty sequence is valid.
 bool isValidUtf8(QByteArrayView bytes);

@@ -39,6 +39,8 @@ TEST(ApplyActionTest, ConstantExtensionAndCase) {
         {u"CHANGE_EXTENSION:;", true, 0, u"png", u""},
         {u"CHANGE_EXTENSION:.jpg;", false, 0, u"photo", u"photo"},
         {u"TO_LOWER", true, 0, u"JPG", u"jpg"},
+        {u"TO_LOWER", false, 0, u"IMG_0001 [AZ]@`{", u"img_0001 [az]@`{"},
+        {u"TO_LOWER", false, 0, u"ÄÖÜ ΣΑΣ IMG", u"äöü σας img"},
         {u"TO_UPPER", false, 0, u"straße", u"STRASSE"},
         {u"TO_UPPER;", false, 0, u"abc", u"abc"},
         {u"FIRST_TO_UPPER", true, 0, u"", u""},
@@ -50,10 +52,13 @@ TEST(ApplyActionTest, ConstantExtensionAndCase) {
 TEST(ApplyActionTest, CaseChangesFollowTheUserLocale) {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const TActionResult upper = ApplyAction("TO_UPPER", false, 0, "istanbul", "", "", "");
+    const TActionResult lower = ApplyAction("TO_LOWER", false, 0, "ISTANBUL", "", "", "");
     const TActionResult replaced =
         ApplyAction("REPLACE_SUBSTRING:I;REPLACE_WITH:_;", false, 0, "istanbul", "", "", "");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(upper.Value, QString::fromUtf16(u"İSTANBUL"));
+    EXPECT_EQ(lower.Value, QString::fromUtf16(u"ıstanbul"));
+    EXPECT_EQ(ApplyAction("TO_LOWER", false, 0, "ISTANBUL", "", "", "").Value, "istanbul");
     // In Turkish the upper case of i is İ, so a search for I does not find it.
     EXPECT_EQ(replaced.Value, "istanbul");
 }

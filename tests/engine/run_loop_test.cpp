@@ -251,5 +251,62 @@ TEST(RunLoop, ProgressCanCancel) {
     EXPECT_FALSE(QFile::exists(dir.file("B")));
 }
 
+// Long lists have their names worked out ahead on another thread; the run must still see them
+// in list order, stop where the list says, and end cleanly when it breaks off early.
+TEST(RunLoop, LongListKeepsOrderFailureAndCancelOfTheNamesWorkedOutAhead) {
+    const int count = 700, failing = 600;
+    const QStringList actions = {"USE_NUMERIC_SCHEMA:0001;APPLYING:PREFIX;SEPARATOR:_;",
+                                 "REPLACE_SUBSTRING:x;REPLACE_WITH:|;"};
+    const auto makeFiles = [&](TestDir& dir) {
+        QStringList files;
+        for (int i = 0; i < count; ++i)
+            files << dir.write(QString::asprintf(i == failing ? "x%03d.txt" : "f%03d.txt", i),
+                               QByteArray::number(i));
+        return files;
+    };
+    {
+        TestDir dir;
+        RunProject p;
+        p.files(makeFiles(dir).mid(0, failing)).actions(actions);
+        std::vector<TPreviewRow> rows;
+        TRunOptions options;
+        options.Test = true;
+        options.PreviewRows = &rows;
+        RunLoop(p.project, options);
+        ASSERT_EQ(rows.size(), size_t(failing) * 3);
+        EXPECT_EQ(rows[3 * 599], (TPreviewRow{"600", dir.file("f599.txt"), "", "", ""}));
+        EXPECT_EQ(rows[3 * 599 + 2][3], dir.file("0600_f599.txt"));
+    }
+    {
+        TestDir dir;
+        RunProject p;
+        const QStringList files = makeFiles(dir);
+        p.files(files).actions(actions);
+        QStringList screen;
+        TRunOptions options = test::realRun();
+        options.ScreenLog = &screen;
+        EXPECT_THROW(RunLoop(p.project, options), EngineError);
+        ASSERT_EQ(p->UndoFileList().size(), failing);
+        for (int i = 0; i < failing; i += 97) {
+            EXPECT_EQ(p->UndoFileList()[i],
+                      files[i] + "*" + dir.file(QString::asprintf("%04d_f%03d.txt", i + 1, i)));
+            EXPECT_EQ(dir.read(QString::asprintf("%04d_f%03d.txt", i + 1, i)),
+                      QByteArray::number(i));
+        }
+        EXPECT_TRUE(screen.contains("Source601: " + files[failing]));
+        EXPECT_FALSE(screen.join('\n').contains("Source602"));
+        EXPECT_TRUE(QFile::exists(files[failing]) && QFile::exists(files[count - 1]));
+    }
+    {
+        TestDir dir;
+        RunProject p;
+        p.files(makeFiles(dir)).actions(actions);
+        TRunOptions options = test::realRun();
+        options.OnProgress = [](int index, int, const QString&, const QString&, bool,
+                                bool& cancel) { cancel = index == 100; };
+        EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 100);
+    }
+}
+
 } // namespace
 } // namespace zentavo

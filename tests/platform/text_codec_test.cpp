@@ -48,3 +48,21 @@ TEST(TextCodec, EncodeWithMarks) {
     EXPECT_EQ(encodeText(u"a", TextEncoding::Utf16LE, true), QByteArray("\xFF\xFE" "a\0", 4));
     EXPECT_EQ(encodeText(u"a", TextEncoding::Utf16BE, false), QByteArray("\0a", 2));
 }
+
+TEST(TextCodec, AppendUtf8MatchesQt) {
+    const char16_t high = 0xD83C, low = 0xDFB5;
+    const QString cases[] = {
+        QString(),
+        QStringLiteral(u"plain ascii"),
+        QStringLiteral(u"ß€Я\u07FF\u0800\uFFFF"),
+        QStringLiteral(u"pair \U0001F3B5 then text é"),
+        QString(QChar(high)) + u"x",    // unpaired high half
+        u"x" + QString(QChar(low)),     // unpaired low half
+        u"end " + QString(QChar(high)), // high half at the end
+    };
+    for (const QString& text : cases) {
+        QByteArray out("prefix");
+        appendUtf8(out, text);
+        EXPECT_EQ(out, "prefix" + text.toUtf8()) << text.toStdString();
+    }
+}

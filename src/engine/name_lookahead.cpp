@@ -1,0 +1,81 @@
+#include "engine/name_lookahead.h"
+
+#include "engine/target_path.h"
+
+#include <algorithm>
+
+namespace zentavo {
+
+namespace {
+// Files per hand-over, and hand-overs computed ahead: enough that the run never waits, few
+// enough that a long list never fills memory with plans.
+constexpr int kBatchSize = 256;
+constexpr size_t kBatchesAhead = 8;
+} // namespace
+
+TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
+                      const QString& targetDir, bool withSteps) {
+    TPlannedName plan;
+    try {
+        plan.Name = rules.ComputeNewName(fileIndex, sourcePath, withSteps);
+        if (plan.Name.ok())
+            plan.Target = resolveTargetPath(targetDir, plan.Name.NewFileName, sourcePath);
+    } catch (...) {
+        plan.Failure = std::current_exception();
+    }
+    return plan;
+}
+
+TNameLookahead::TNameLookahead(const TRenamingRules& rules, QStringList files, QString targetDir,
+                               bool withSteps)
+    : m_rules(rules), m_files(std::move(files)), m_targetDir(std::move(targetDir)),
+      m_withSteps(withSteps), m_thread([this] { produce(); }) {}
+
+TNameLookahead::~TNameLookahead() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void TNameLookahead::produce() {
+    const int count = int(m_files.size());
+    for (int start = 0; start < count; start += kBatchSize) {
+        const int end = std::min(count, start + kBatchSize);
+        std::vector<TPlannedName> batch;
+        batch.reserve(size_t(end - start));
+        for (int i = start; i < end; ++i)
+            batch.push_back(planName(m_rules, i, m_files[i], m_targetDir, m_withSteps));
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kBatchesAhead; });
+        if (m_stop)
+            return;
+        m_ready.push_back(std::move(batch));
+        lock.unlock();
+        m_changed.notify_all();
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_finished = true;
+    }
+    m_changed.notify_all();
+}
+
+TPlannedName TNameLookahead::next() {
+    if (m_taken == m_batch.size()) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty() || m_finished; });
+        if (m_ready.empty())
+            return {};
+        m_batch = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_taken = 0;
+        lock.unlock();
+        m_changed.notify_all();
+    }
+    return std::move(m_batch[m_taken++]);
+}
+
+} // namespace zentavo

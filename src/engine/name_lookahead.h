@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/renaming_rules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A run spends most of its time waiting on the file system, one file after the other. Names that
+// depend on nothing but the list can be worked out meanwhile on another processor: the
+// lookahead computes them in list order, a bounded number of files ahead of the run.
+namespace zentavo {
+
+// A file's new name and where it goes.
+struct TPlannedName {
+    TNewName Name;
+    QString Target;             // set when the name is valid and its target path could be formed
+    std::exception_ptr Failure; // what forming the target path threw (an invalid path)
+};
+
+// The plan of the file at the 0-based position with the given source path: its new name and,
+// when that succeeded, its target path. Never throws: a failure is kept in the plan.
+TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
+                      const QString& targetDir, bool withSteps);
+
+class TNameLookahead {
+public:
+    // Starts computing the plans of the files in order on a thread of its own. The rules must not
+    // read the files (see TRenamingRules::ReadsFiles) and must outlive the lookahead. Throws
+    // std::system_error when no thread can be started.
+    TNameLookahead(const TRenamingRules& rules, QStringList files, QString targetDir,
+                   bool withSteps);
+    // Stops computing, also in the middle of the list.
+    ~TNameLookahead();
+    TNameLookahead(const TNameLookahead&) = delete;
+    TNameLookahead& operator=(const TNameLookahead&) = delete;
+
+    // The plan of the next file of the list; waits until it is computed. Past the end of the
+    // list it gives an empty plan.
+    TPlannedName next();
+
+private:
+    void produce();
+
+    const TRenamingRules& m_rules;
+    const QStringList m_files;
+    const QString m_targetDir;
+    const bool m_withSteps;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<TPlannedName>> m_ready; // whole batches, in list order
+    bool m_stop = false;
+    bool m_finished = false;
+
+    std::vector<TPlannedName> m_batch; // the batch being handed out
+    size_t m_taken = 0;
+    std::thread m_thread; // last: starts once everything above is in place
+};
+
+} // namespace zentavo
