@@ -3,11 +3,14 @@
 #include "app/batch_mode.h"
 #include "app/command_line.h"
 #include "platform/build_info.h"
+#include "platform/heap_reserve.h"
 #include "platform/instance_lock.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
+#include <cstddef>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -31,8 +34,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The dry run is a batch-mode job even without "/s": it only reports.
-    if (line.Silent || line.Test)
+    if (line.Silent || line.Test) {
+        // What a run builds from a project (its list, the undo list, the log) takes up to about
+        // sixteen times the project file; for long lists that is best served from huge pages.
+        zentavo::platform::reserveLargeHeap(std::size_t(QFileInfo(line.ProjectFile).size()) * 16);
         return zentavo::RunBatchMode(line, out, err);
+    }
     out << zentavo::CommandLineUsage();
     return 0;
 }
