@@ -94,6 +94,100 @@ bool sameExistingFile(const QString& a, const QString& b, bool followLinks) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+namespace {
+
+constexpr size_t kBlock = size_t(1) << 20;
+
+// The contents of in appended to out: by the kernel where the file systems allow it, else
+// through a buffer. The cancel check is asked between blocks.
+FileOpResult copyContent(int in, int out, const std::function<bool()>& cancelled, int& code) {
+    bool byKernel = true;
+    QByteArray buffer;
+    for (;;) {
+        if (cancelled && cancelled())
+            return FileOpResult::Cancelled;
+        ssize_t n;
+        if (byKernel) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, kBlock, 0);
+            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP ||
+                          errno == ENOSYS || errno == EBADF)) {
+                // Both offsets stand after what was copied, so the buffer goes on from there.
+                byKernel = false;
+                continue;
+            }
+        } else {
+            if (buffer.isEmpty())
+                buffer.resize(qsizetype(kBlock));
+            n = ::read(in, buffer.data(), kBlock);
+            if (n > 0 && !writeAll(out, buffer.constData(), size_t(n)))
+                n = -1;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            code = errno;
+            return FileOpResult::Failed;
+        }
+        if (n == 0)
+            return FileOpResult::Done;
+    }
+}
+
+// The source's permission bits and times on the copy, which is synced to disk when asked.
+FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code) {
+    ::fchmod(out, st.st_mode & 07777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(out, times);
+    if (sync && ::fsync(out) != 0) {
+        code = errno;
+        return FileOpResult::Failed;
+    }
+    return FileOpResult::Done;
+}
+
+// A copy under a name that must be new, written as a file without a name in the target folder
+// and given its name only once complete: a failure or crash leaves nothing behind, and the
+// naming itself refuses a taken name. Unsupported (no such files on the file system, no /proc)
+// when it returns false before touching anything the caller could see.
+bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
+                       const std::function<bool()>& cancelled, bool durable, FileOpResult& result,
+                       int& code) {
+    const QString folder = extractFilePath(target);
+    const int out = ::open(native(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                           O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    result = copyContent(in, out, cancelled, code);
+    if (result == FileOpResult::Done)
+        result = finishCopy(out, st, durable, code);
+    bool supported = true;
+    if (result == FileOpResult::Done) {
+        char fdPath[64];
+        std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", out);
+        if (::linkat(AT_FDCWD, fdPath, AT_FDCWD, native(target).constData(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            code = errno;
+            if (code == EEXIST)
+                result = FileOpResult::TargetExists;
+            else if (code == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+                supported = false; // no /proc: the caller copies again through a named file
+            else
+                result = FileOpResult::Failed;
+        }
+    }
+    if (::close(out) != 0 && result == FileOpResult::Done) {
+        // The name is there, but the data may not be: take it back rather than keep half a file.
+        code = errno;
+        ::unlink(native(target).constData());
+        result = FileOpResult::Failed;
+    }
+    if (!supported)
+        ::lseek(in, 0, SEEK_SET);
+    return supported;
+}
+
+} // namespace
+
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
                       const std::function<bool()>& cancelled, QString* error, bool durable) {
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -107,9 +201,19 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         ::close(in);
         return FileOpResult::Failed;
     }
-    if (!replace && pathExists(target)) {
+    // A taken name is found by the naming at the end in any case; a large file is spared the
+    // whole copy by a look first.
+    if (!replace && st.st_size > off_t(kBlock) && pathExists(target)) {
         ::close(in);
         return FileOpResult::TargetExists;
+    }
+    FileOpResult result = FileOpResult::Done;
+    int code = 0;
+    if (!replace && copyAsUnnamedFile(in, st, target, cancelled, durable, result, code)) {
+        ::close(in);
+        if (result == FileOpResult::Failed)
+            setError(error, code);
+        return result;
     }
     QByteArray tempPath;
     const int out = createTemporary(target, tempPath);
@@ -118,39 +222,13 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         ::close(in);
         return FileOpResult::Failed;
     }
-    FileOpResult result = FileOpResult::Done;
-    int code = 0;
-    static constexpr size_t kBlock = size_t(1) << 20;
-    QByteArray buffer(qsizetype(kBlock), Qt::Uninitialized);
-    for (;;) {
-        if (cancelled && cancelled()) {
-            result = FileOpResult::Cancelled;
-            break;
-        }
-        const ssize_t n = ::read(in, buffer.data(), kBlock);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || (n > 0 && !writeAll(out, buffer.constData(), size_t(n)))) {
-            code = errno;
-            result = FileOpResult::Failed;
-            break;
-        }
-        if (n == 0)
-            break;
-    }
+    result = copyContent(in, out, cancelled, code);
     ::close(in);
-    if (result == FileOpResult::Done) {
-        ::fchmod(out, st.st_mode & 07777);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out, times);
-        // Where the copy replaces a file or stands for a moved one, it must be on disk before its
-        // name is, or a crash could leave an empty file where data was. A copy under a new name
-        // leaves its source in place, so it is left to the system's own write-back.
-        if ((replace || durable) && ::fsync(out) != 0) {
-            code = errno;
-            result = FileOpResult::Failed;
-        }
-    }
+    // Where the copy replaces a file or stands for a moved one, it must be on disk before its
+    // name is, or a crash could leave an empty file where data was. A copy under a new name
+    // leaves its source in place, so it is left to the system's own write-back.
+    if (result == FileOpResult::Done)
+        result = finishCopy(out, st, replace || durable, code);
     if (::close(out) != 0 && result == FileOpResult::Done) {
         code = errno;
         result = FileOpResult::Failed;

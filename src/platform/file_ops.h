@@ -29,8 +29,10 @@ bool sameExistingFile(const QString& a, const QString& b, bool followLinks = fal
 FileOpResult moveFile(const QString& source, const QString& target, bool replace,
                       QString* error = nullptr);
 
-// Copies source to target through a temporary file in the target folder that is renamed into
-// place, so a failed copy (full disk, I/O error, cancel) leaves no target at all. The copy is
+// Copies source to target, with its permission bits and times, so that a failed copy (full
+// disk, I/O error, cancel) leaves no target at all: a copy under a new name is written as a file
+// without a name in the target folder and named when complete; one that replaces (or one on a
+// file system without such files) goes through a temporary file renamed into place. The copy is
 // synced to disk before the rename when it replaces a file or when durable is set (a move that
 // removes the source next). Without replace an existing target is never touched (TargetExists).
 // The cancel check, when given, is asked between blocks.

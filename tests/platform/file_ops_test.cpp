@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -28,6 +30,31 @@ TEST(FileOps, MoveAndCopyNeverReplaceUnlessAsked) {
     EXPECT_EQ(dir.read("b"), "source");
     EXPECT_EQ(moveFile(a, dir.file("c"), false), FileOpResult::Done);
     EXPECT_EQ(entries(dir), QStringList({"b", "c"}));
+}
+
+// Both ways a copy is written: under a new name and replacing a file; a content of several blocks.
+TEST(FileOps, CopyKeepsContentPermissionsAndTimes) {
+    TestDir dir;
+    QByteArray content(3 << 20, 'x');
+    content[1 << 20] = 'y';
+    const QString a = dir.write("a", content);
+    QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDateTime modified(QDate(2001, 2, 3), QTime(4, 5, 6));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    dir.write("replaced", "old");
+    for (const char* name : {"fresh", "replaced"}) {
+        EXPECT_EQ(copyFile(a, dir.file(name), QLatin1String(name) == "replaced"),
+                  FileOpResult::Done);
+        EXPECT_EQ(dir.read(name), content) << name;
+        const QFileInfo copy(dir.file(name));
+        EXPECT_EQ(copy.permissions(), QFileInfo(a).permissions()) << name;
+        EXPECT_EQ(copy.lastModified(), modified) << name;
+    }
+    EXPECT_EQ(entries(dir), QStringList({"a", "fresh", "replaced"}));
 }
 
 TEST(FileOps, FailedOrCancelledCopyLeavesNoFile) {
