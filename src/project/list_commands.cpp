@@ -12,8 +12,11 @@ public:
     static QStringList& list(TZentavoProject& project, TProjectListKind kind) {
         return project.mutableList(kind);
     }
-    static void changed(TZentavoProject& project, TProjectListKind kind) {
-        project.listChanged(kind);
+    static QString* mirroredText(TZentavoProject& project, TProjectListKind kind) {
+        return project.mirroredText(kind);
+    }
+    static void changed(TZentavoProject& project, TProjectListKind kind, bool textKept) {
+        project.listChanged(kind, textKept);
     }
 };
 
@@ -22,7 +25,16 @@ template <typename Change> void TListCommand::change(Change&& apply) {
         return;
     }
     apply(TProjectListAccess::list(*FProject, FKind));
-    TProjectListAccess::changed(*FProject, FKind);
+    TProjectListAccess::changed(*FProject, FKind, false);
+}
+
+template <typename Change> void TListCommand::changeWithText(Change&& apply) {
+    if (!FProject) {
+        return;
+    }
+    QString* text = TProjectListAccess::mirroredText(*FProject, FKind);
+    apply(TProjectListAccess::list(*FProject, FKind), text);
+    TProjectListAccess::changed(*FProject, FKind, text != nullptr);
 }
 
 TReplaceListEntryCommand::TReplaceListEntryCommand(TZentavoProject* AProject,
@@ -70,12 +82,24 @@ TAddListCommand::TAddListCommand(TZentavoProject* AProject, TProjectListKind AKi
     : TListCommand(AProject, AKind, std::move(AType)), FLines(std::move(ALines)) {}
 
 int TAddListCommand::Execute() {
-    change([this](QStringList& list) { list.append(FLines); });
+    changeWithText([this](QStringList& list, QString* text) {
+        // An empty list takes the lines' own block instead of a copy that touches every entry.
+        if (list.isEmpty()) {
+            list = FLines;
+        } else {
+            list.append(FLines);
+        }
+        if (text) {
+            appendListText(*text, FLines);
+        }
+    });
     return 0;
 }
 
 void TAddListCommand::Undo() {
-    change([this](QStringList& list) { removeFirstMatchesIgnoringCase(list, FLines); });
+    changeWithText([this](QStringList& list, QString* text) {
+        removeFirstMatchesIgnoringCase(list, FLines, text);
+    });
 }
 
 TRemoveListCommand::TRemoveListCommand(TZentavoProject* AProject, TProjectListKind AKind,
@@ -90,8 +114,8 @@ int TRemoveListCommand::Execute() {
             FLines[k].position = FOrder[k].position;
         }
     }
-    change([this](QStringList& list) {
-        removeAtPositions(list, FLines);
+    changeWithText([this](QStringList& list, QString* text) {
+        removeAtPositions(list, FLines, text);
         // Undo puts back each entry's own line. The deleted entry is kept in its stead when it
         // is that very text, which spares a copy of every removed line.
         constexpr size_t kAhead = 8;
@@ -115,7 +139,8 @@ int TRemoveListCommand::Execute() {
 void TRemoveListCommand::Undo() {
     // A removal that failed changed nothing, so there is nothing to put back.
     if (FApplied) {
-        change([this](QStringList& list) { insertAtPositions(list, FLines); });
+        changeWithText(
+            [this](QStringList& list, QString* text) { insertAtPositions(list, FLines, text); });
         FApplied = false;
     }
 }

@@ -16,14 +16,23 @@ QString joinListText(const QStringList& list);
 // Rebuilds `text` as joinListText(list), reusing its block when it is unshared and big enough.
 void joinListTextInto(QString& text, const QStringList& list);
 
+// Appends joinListText(lines) to `text`, growing its block only when it is too small.
+void appendListText(QString& text, const QStringList& lines);
+
+// Where the entry at `index` starts in joinListText(list): the lengths of the entries before it,
+// each with its line break. An index past the end gives the length of the whole text.
+qsizetype lineOffset(const QStringList& list, qsizetype index);
+
 // Splits a text at CR LF, CR or LF; a final line break adds no empty entry, the empty text
 // gives no entry. Sets *joined (when given) to whether joinListText of the result gives the
 // text back, that is every line break is CR LF and the text is empty or ends with one.
 QStringList splitListText(QStringView text, bool* joined = nullptr);
 
 // For each of the lines in order, deletes the first entry of the list equal to it without
-// regard to letter case, if there is one. Lines that match nothing are ignored.
-void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines);
+// regard to letter case, if there is one. Lines that match nothing are ignored. A given `text`,
+// which must be joinListText(list), loses the deleted entries' lines in place.
+void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines,
+                                    QString* text = nullptr);
 
 // A line and its 0-based position, from an entry of the form position, "=", line.
 struct PositionedLine {
@@ -48,14 +57,18 @@ std::vector<EntryPosition> parseEntryPositions(const QStringList& entries);
 std::vector<PositionedLine> parsePositionedLines(const QStringList& entries);
 
 // Deletes the entries at the (ascending, distinct) positions in one pass, moving each deleted
-// entry into its PositionedLine (whose former line is dropped). Throws ProjectError, leaving
-// list and lines as they were, when a position is outside the list.
-void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines);
+// entry into its PositionedLine (whose former line is dropped). A given `text`, which must be
+// joinListText(list), loses their lines in place. Throws ProjectError, leaving list, lines and
+// text as they were, when a position is outside the list.
+void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines,
+                       QString* text = nullptr);
 
 // Inserts each line at its position, from the lowest position up, in one pass, moving the
 // lines into the list (they are left empty); the inverse of removeAtPositions. Throws
 // ProjectError, leaving list and lines as they were, when a position lies beyond the end the
-// list has at that point.
-void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines);
+// list has at that point. A given `text`, which must be joinListText(list), gets the lines at
+// their places, so that it stays the joined list.
+void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines,
+                       QString* text = nullptr);
 
 } // namespace zentavo

@@ -1,4 +1,5 @@
 #include "project/list_edits.h"
+#include "project/text_compactor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -140,8 +141,17 @@ private:
 
 } // namespace
 
-void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines) {
+void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines, QString* text) {
     if (lines.isEmpty() || list.isEmpty()) {
+        return;
+    }
+    // When the list is the lines themselves, every line takes one entry of its own key and the
+    // keys occur equally often in both, so nothing remains.
+    if (list.constData() == lines.constData() && list.size() == lines.size()) {
+        list = QStringList();
+        if (text) {
+            text->resize(0);
+        }
         return;
     }
     // Deleting "the first equal entry" once per line removes, for every letter-case-free key,
@@ -161,19 +171,27 @@ void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines)
         hashAhead(i);
     }
     qsizetype kept = 0;
+    TextCompactor compactor(text ? text->data() : nullptr, 0);
     for (qsizetype i = 0; i < n; ++i) {
         const quint64 h = ahead[i % kAhead];
         if (i + kAhead < n) {
             hashAhead(i + kAhead);
         }
+        const qsizetype length = entries[i].size() + 2;
         if (!pending.take(entries[i], h)) {
             if (kept != i) {
                 entries[kept].swap(entries[i]);
             }
             ++kept;
+            compactor.keep(length);
+        } else {
+            compactor.drop(length);
         }
     }
     list.resize(kept);
+    if (text) {
+        text->resize(compactor.finish());
+    }
 }
 
 } // namespace zentavo

@@ -1,7 +1,9 @@
 #include "project/list_edits.h"
 #include "project/project_error.h"
+#include "project/text_compactor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace zentavo {
@@ -48,6 +50,16 @@ bool orderByTable(std::vector<EntryPosition>& order, qsizetype maxPosition) {
     return true;
 }
 
+// Whether a text is better changed in place than rebuilt: each block of neighbouring positions
+// costs one move of the lines between blocks, while a rebuild reads every entry of the list.
+bool fewBlocks(const std::vector<PositionedLine>& lines, qsizetype listSize) {
+    qsizetype blocks = 1;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        blocks += lines[k].position != lines[k - 1].position + 1;
+    }
+    return blocks * 8 <= listSize;
+}
+
 } // namespace
 
 std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
@@ -89,52 +101,98 @@ std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
     return lines;
 }
 
-void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines) {
+void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QString* text) {
     if (lines.empty()) {
         return;
     }
     if (lines.back().position >= list.size()) {
         indexOutOfBounds(lines.back().position);
     }
-    // Compacts in place, so the list keeps its block and no entry's reference count is touched.
+    // Compacts in place, so the list keeps its block and no entry's reference count is touched;
+    // the text follows from the entries' lengths alone when few blocks go.
     const qsizetype n = list.size();
+    QString* rebuild = text && !fewBlocks(lines, n) ? text : nullptr;
+    text = rebuild ? nullptr : text;
     QString* entries = list.data();
     auto next = lines.begin();
     qsizetype kept = next->position;
+    TextCompactor compactor(text ? text->data() : nullptr, text ? lineOffset(list, kept) : 0);
     for (qsizetype i = kept; i < n; ++i) {
+        const qsizetype length = entries[i].size() + 2;
         if (next != lines.end() && next->position == i) {
             next->line.swap(entries[i]);
             ++next;
+            compactor.drop(length);
         } else {
             entries[kept++].swap(entries[i]);
+            compactor.keep(length);
         }
     }
     list.resize(kept);
+    if (text) {
+        text->resize(compactor.finish());
+    }
+    if (rebuild) {
+        joinListTextInto(*rebuild, list);
+    }
 }
 
-void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines) {
+void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QString* text) {
     if (lines.empty()) {
         return;
     }
     // Inserting from the lowest position up puts each line exactly at its position, provided that
     // position is no further than the end of the list at the time of its insertion.
+    qsizetype added = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].position > list.size() + qsizetype(k)) {
             indexOutOfBounds(lines[k].position);
         }
+        added += lines[k].line.size() + 2;
     }
-    // Merges from the back into the grown list, so every entry moves once and in place.
+    // Merges from the back into the grown list, so every entry moves once and in place. When few
+    // blocks come in, the text grows the same way: each run of kept lines moves once.
+    QString* rebuild = text && !fewBlocks(lines, list.size()) ? text : nullptr;
+    text = rebuild ? nullptr : text;
     qsizetype from = list.size() - 1;
+    qsizetype read = 0;
+    qsizetype write = 0;
+    QChar* chars = nullptr;
+    if (text) {
+        read = text->size();
+        write = read + added;
+        text->resize(write);
+        chars = text->data();
+    }
+    qsizetype runEnd = read;
     list.resize(list.size() + qsizetype(lines.size()));
     QString* entries = list.data();
     size_t k = lines.size();
     for (qsizetype to = list.size() - 1; k > 0; --to) {
         if (lines[k - 1].position == to) {
-            entries[to].swap(lines[k - 1].line);
+            QString& line = lines[k - 1].line;
+            if (chars) {
+                const qsizetype run = runEnd - read;
+                write -= run;
+                std::memmove(static_cast<void*>(chars + write), chars + read,
+                             size_t(run) * sizeof(QChar));
+                write -= line.size() + 2;
+                std::memcpy(static_cast<void*>(chars + write), line.constData(),
+                            size_t(line.size()) * sizeof(QChar));
+                chars[write + line.size()] = u'\r';
+                chars[write + line.size() + 1] = u'\n';
+                runEnd = read;
+            }
+            entries[to].swap(line);
             --k;
         } else {
+            read -= entries[from].size() + 2;
             entries[to].swap(entries[from--]);
         }
+    }
+    // The lines below the lowest position kept their places in the text as in the list.
+    if (rebuild) {
+        joinListTextInto(*rebuild, list);
     }
 }
 

@@ -1,25 +1,14 @@
 #include "project/list_edits.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zentavo {
 
-void joinListTextInto(QString& text, const QStringList& list) {
-    qsizetype length = 0;
-    for (const QString& entry : list) {
-        length += entry.size() + 2;
-    }
-    // A shared text would be copied only to be overwritten, and a fresh large block costs a page
-    // fault per page, so the text's own block is reused whenever it is big enough.
-    if (text.isDetached() && text.capacity() >= length) {
-        text.resize(length);
-    } else {
-        text = QString(length, Qt::Uninitialized);
-    }
-    if (length == 0) {
-        return;
-    }
-    QChar* out = text.data();
+namespace {
+
+// Writes every entry followed by CR LF from `out` on.
+void writeLines(QChar* out, const QStringList& list) {
     // Entries of a long list lie all over the memory; those a few steps ahead are fetched early.
     constexpr qsizetype kAhead = 8;
     const qsizetype count = list.size();
@@ -35,6 +24,49 @@ void joinListTextInto(QString& text, const QStringList& list) {
         out[1] = u'\n';
         out += 2;
     }
+}
+
+qsizetype joinedLength(const QStringList& list) {
+    qsizetype length = 0;
+    for (const QString& entry : list) {
+        length += entry.size() + 2;
+    }
+    return length;
+}
+
+} // namespace
+
+void joinListTextInto(QString& text, const QStringList& list) {
+    const qsizetype length = joinedLength(list);
+    // A shared text would be copied only to be overwritten, and a fresh large block costs a page
+    // fault per page, so the text's own block is reused whenever it is big enough.
+    if (text.isDetached() && text.capacity() >= length) {
+        text.resize(length);
+    } else {
+        text = QString(length, Qt::Uninitialized);
+    }
+    if (length > 0) {
+        writeLines(text.data(), list);
+    }
+}
+
+void appendListText(QString& text, const QStringList& lines) {
+    const qsizetype from = text.size();
+    const qsizetype length = joinedLength(lines);
+    if (length == 0) {
+        return;
+    }
+    text.resize(from + length);
+    writeLines(text.data() + from, lines);
+}
+
+qsizetype lineOffset(const QStringList& list, qsizetype index) {
+    qsizetype offset = 0;
+    const qsizetype end = std::min(index, list.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        offset += list[i].size() + 2;
+    }
+    return offset;
 }
 
 QString joinListText(const QStringList& list) {

@@ -70,6 +70,9 @@ protected:
         : TProjectCommand(AProject), FKind(AKind), FType(std::move(AType)) {}
     // Runs the change on the project's list, then rebuilds the list's text once.
     template <typename Change> void change(Change&& apply);
+    // Runs the change on the project's list and its text, which the change keeps the joined list
+    // when it is given one; when it is not (nullptr), the text is rebuilt afterwards.
+    template <typename Change> void changeWithText(Change&& apply);
 
     TProjectListKind FKind;
     QString FType;

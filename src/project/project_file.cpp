@@ -95,6 +95,7 @@ void TZentavoProject::assignFromFile(const ComponentProperty& p) {
                 wrongKind(p, "a string");
             }
             listText(mirrored.kind) = p.text;
+            FListTextRead[int(mirrored.kind)] = true;
             return;
         }
     }
@@ -183,6 +184,7 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
         bool joined = false;
         mutableList(mirrored.kind) = splitListText(listText(mirrored.kind), &joined);
         if (joined) {
+            FListTextRead[int(mirrored.kind)] = false;
             SetModified(true);
         } else {
             listChanged(mirrored.kind);

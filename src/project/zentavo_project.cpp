@@ -4,6 +4,9 @@
 #include "project/project_commands.h"
 #include "project/project_error.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zentavo {
 
 namespace {
@@ -37,6 +40,7 @@ void TZentavoProject::SetToDefaults() {
     FFiles.clear();
     FFilenameActions.clear();
     FExtensionActions.clear();
+    std::fill(std::begin(FListTextRead), std::end(FListTextRead), false);
     FLogFile.clear();
     FAppendLog = false;
     FLogType = 0;
@@ -93,8 +97,15 @@ QString& TZentavoProject::listText(TProjectListKind kind) {
     return FExtensionActions;
 }
 
-void TZentavoProject::listChanged(TProjectListKind kind) {
-    joinListTextInto(listText(kind), mutableList(kind));
+QString* TZentavoProject::mirroredText(TProjectListKind kind) {
+    return FListTextRead[int(kind)] ? nullptr : &listText(kind);
+}
+
+void TZentavoProject::listChanged(TProjectListKind kind, bool textKept) {
+    if (!textKept) {
+        joinListTextInto(listText(kind), mutableList(kind));
+    }
+    FListTextRead[int(kind)] = false;
     SetModified(true);
 }
 

@@ -57,9 +57,12 @@ TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
         for (int i = random.bounded(6); i > 0; --i) {
             lines.append(pool[random.bounded(pool.size())]);
         }
-        // Undo of an append meets the lines as the list's own tail, string for string.
-        if (round % 2 == 0) {
+        // Undo of an append meets the lines as the list's own tail, string for string, or as the
+        // whole list when it was empty.
+        if (round % 3 == 0) {
             list.append(lines);
+        } else if (round % 3 == 1 && list.size() < 4) {
+            list = lines;
         }
         QStringList expected = list;
         for (const QString& line : lines) {
@@ -70,8 +73,10 @@ TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
                 }
             }
         }
-        removeFirstMatchesIgnoringCase(list, lines);
+        QString text = joinListText(list);
+        removeFirstMatchesIgnoringCase(list, lines, &text);
         ASSERT_EQ(list, expected);
+        ASSERT_EQ(text, joinListText(expected)) << "the text shrinks along with the list";
     }
 }
 
@@ -81,18 +86,65 @@ TEST(ListEdits, RemovingAndInsertingAtPositionsAreInverse) {
         list.append(QString::number(i));
     }
     const QStringList original = list;
+    QString text = joinListText(list);
+    const QString originalText = text;
     auto lines = parsePositionedLines({"11=x", "8=x", "10=x", "0=x", "9=x"});
     ASSERT_EQ(lines.front().position, 0);
     ASSERT_EQ(lines.back().position, 11);
-    removeAtPositions(list, lines);
+    removeAtPositions(list, lines, &text);
     EXPECT_EQ(list, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(text, joinListText(list));
     // The deleted entries are moved into the lines, in the lines' order.
     for (const PositionedLine& line : lines) {
         EXPECT_EQ(line.line, QString::number(line.position));
     }
-    insertAtPositions(list, lines);
+    insertAtPositions(list, lines, &text);
     EXPECT_EQ(list, original);
+    EXPECT_EQ(text, originalText);
     EXPECT_EQ(original.size(), 12) << "the shared copy is not written into";
+    EXPECT_EQ(originalText, joinListText(original)) << "the shared text is not written into";
+}
+
+// Random removals and insertions of lines of every length (the empty one too) keep the text the
+// joined list, whether the text is shared or not.
+TEST(ListEdits, TextsFollowRemovalsAndInsertionsAtPositions) {
+    QRandomGenerator random(11);
+    for (int round = 0; round < 300; ++round) {
+        QStringList list;
+        for (int i = random.bounded(1, 60); i > 0; --i) {
+            list.append(QString(random.bounded(4), QChar(u'a' + random.bounded(26))));
+        }
+        // Scattered positions rebuild the text; a block or two of neighbours change it in place.
+        const bool blocks = round % 3 == 0;
+        const qsizetype first = random.bounded(list.size());
+        const qsizetype last = first + random.bounded(list.size() - first);
+        QStringList entries;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const bool chosen =
+                blocks ? (i >= first && i <= last) || i == list.size() - 1 : random.bounded(3) == 0;
+            if (chosen) {
+                entries.append(QString::number(i) + '=' + QString(random.bounded(3), u'z'));
+            }
+        }
+        QString text = joinListText(list);
+        const QString shared = round % 2 ? text : QString();
+        auto lines = parsePositionedLines(entries);
+        removeAtPositions(list, lines, &text);
+        ASSERT_EQ(text, joinListText(list));
+        for (auto& line : lines) {
+            line.line = QString(random.bounded(5), u'y');
+        }
+        insertAtPositions(list, lines, &text);
+        ASSERT_EQ(text, joinListText(list));
+        if (round % 2) {
+            ASSERT_NE(shared.data(), text.data());
+        }
+    }
+    QString text = "a\r\n";
+    appendListText(text, {"", "bc"});
+    EXPECT_EQ(text, "a\r\n\r\nbc\r\n");
+    EXPECT_EQ(lineOffset({"ab", "", "c"}, 2), 6);
+    EXPECT_EQ(lineOffset({"ab", "", "c"}, 9), 9);
 }
 
 TEST(ListEdits, PositionsAreOrderedWhetherDenseOrSparse) {

@@ -143,6 +143,10 @@ TEST(ProjectFile, FailedLoadLeavesDefaultsAndWhatWasReadBefore) {
     EXPECT_EQ(project.TargetDir(), "/t");
     EXPECT_TRUE(project.Author().isEmpty());
     EXPECT_TRUE(project.FileList().isEmpty());
+    // The text read before the fault has no list behind it; the next edit makes it the list's.
+    EXPECT_EQ(project.Files(), "/a\r\n");
+    project.AddFiles({"/b"});
+    EXPECT_EQ(project.Files(), "/b\r\n");
 }
 
 TEST(ProjectFile, FailedSaveKeepsOldFileNameAndModified) {

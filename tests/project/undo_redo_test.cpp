@@ -3,6 +3,7 @@
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace zentavo;
@@ -164,6 +165,51 @@ TEST(ProjectUndo, UndoOfAddFilesDeletesTheFirstEqualEntry) {
     EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT"}));
     project.Redo();
     EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT", "/a.TXT"}));
+}
+
+// The list edits change the text in place; after every step of a random history it must still
+// be exactly the joined list.
+TEST(ProjectUndo, TextStaysTheJoinedListThroughEveryEdit) {
+    QRandomGenerator random(5);
+    const QStringList pool = {"/a", "/A", "/b", "/\u00e9", "/\u00c9", "", "/long/path/name"};
+    TZentavoProject project;
+    for (int step = 0; step < 600; ++step) {
+        const QStringList& list = project.FileList();
+        switch (random.bounded(6)) {
+        case 0:
+        case 1: {
+            QStringList lines;
+            for (int i = random.bounded(1, 5); i > 0; --i) {
+                lines.append(pool[random.bounded(pool.size())]);
+            }
+            project.AddFiles(lines);
+            break;
+        }
+        case 2: {
+            QStringList entries;
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (random.bounded(3) == 0) {
+                    // Sometimes the entry names another line than the one at its position.
+                    const QString line = random.bounded(4) ? list[i] : pool[random.bounded(7)];
+                    entries.prepend(QString::number(i) + '=' + line);
+                }
+            }
+            project.RemoveFiles(entries);
+            break;
+        }
+        case 3:
+            project.Undo();
+            break;
+        case 4:
+            project.Redo();
+            break;
+        default:
+            if (random.bounded(8) == 0) {
+                project.RemoveAllFiles();
+            }
+        }
+        ASSERT_EQ(project.Files(), joinListText(project.FileList())) << "step " << step;
+    }
 }
 
 TEST(ProjectUndo, ListCommandsOfAllThreeLists) {
