@@ -12,11 +12,12 @@ using zentavo::TZentavoProject;
 
 namespace {
 
-QStringList paths(qsizetype count) {
+QStringList paths(qsizetype count, const QString& folder = QStringLiteral("Photos")) {
     QStringList list;
     list.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        list.append(QStringLiteral("/home/user/Photos/2024/Holiday \u00e9t\u00e9/IMG_%1.JPG")
+        list.append(QStringLiteral("/home/user/%1/2024/Holiday \u00e9t\u00e9/IMG_%2.JPG")
+                        .arg(folder)
                         .arg(i, 6, 10, QLatin1Char('0')));
     }
     return list;
@@ -97,6 +98,33 @@ void BM_RedoAddFiles(benchmark::State& state) {
     }
 }
 
+// Adding to a list that already holds as many other files, so that the undo has to find the
+// added lines among entries that stay.
+void BM_UndoAddFilesToList(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    TZentavoProject project;
+    project.SetFiles(paths(state.range(0), QStringLiteral("Music")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.AddFiles(files);
+        state.ResumeTiming();
+        project.Undo();
+    }
+}
+
+void BM_RedoAddFilesToList(benchmark::State& state) {
+    const QStringList files = paths(state.range(0));
+    TZentavoProject project;
+    project.SetFiles(paths(state.range(0), QStringLiteral("Music")));
+    project.AddFiles(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.Undo();
+        state.ResumeTiming();
+        project.Redo();
+    }
+}
+
 void BM_RemoveFilesScattered(benchmark::State& state) {
     const QStringList files = paths(state.range(0));
     const QStringList entries = scatteredPositions(files);
@@ -128,12 +156,18 @@ void BM_UndoRemoveFilesScattered(benchmark::State& state) {
 #define PROJECT_BENCHMARK(name)                                                                    \
     BENCHMARK(name)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
+// Where the untimed setup of an iteration costs far more than the timed operation, a time-based
+// iteration count would run for hours; a fixed count keeps every size's run short.
+#define PROJECT_BENCHMARK_WITH_SETUP(name) PROJECT_BENCHMARK(name)->Iterations(50)
+
 PROJECT_BENCHMARK(BM_SaveProject);
 PROJECT_BENCHMARK(BM_LoadProject);
 PROJECT_BENCHMARK(BM_AddFiles);
-PROJECT_BENCHMARK(BM_UndoAddFiles);
-PROJECT_BENCHMARK(BM_RedoAddFiles);
-PROJECT_BENCHMARK(BM_RemoveFilesScattered);
-PROJECT_BENCHMARK(BM_UndoRemoveFilesScattered);
+PROJECT_BENCHMARK_WITH_SETUP(BM_UndoAddFiles);
+PROJECT_BENCHMARK_WITH_SETUP(BM_RedoAddFiles);
+PROJECT_BENCHMARK_WITH_SETUP(BM_UndoAddFilesToList);
+PROJECT_BENCHMARK_WITH_SETUP(BM_RedoAddFilesToList);
+PROJECT_BENCHMARK_WITH_SETUP(BM_RemoveFilesScattered);
+PROJECT_BENCHMARK_WITH_SETUP(BM_UndoRemoveFilesScattered);
 
 BENCHMARK_MAIN();
