@@ -82,17 +82,7 @@ TAddListCommand::TAddListCommand(TZentavoProject* AProject, TProjectListKind AKi
     : TListCommand(AProject, AKind, std::move(AType)), FLines(std::move(ALines)) {}
 
 int TAddListCommand::Execute() {
-    changeWithText([this](QStringList& list, QString* text) {
-        // An empty list takes the lines' own block instead of a copy that touches every entry.
-        if (list.isEmpty()) {
-            list = FLines;
-        } else {
-            list.append(FLines);
-        }
-        if (text) {
-            appendListText(*text, FLines);
-        }
-    });
+    changeWithText([this](QStringList& list, QString* text) { appendLines(list, FLines, text); });
     return 0;
 }
 

@@ -19,6 +19,10 @@ void joinListTextInto(QString& text, const QStringList& list);
 // Appends joinListText(lines) to `text`, growing its block only when it is too small.
 void appendListText(QString& text, const QStringList& lines);
 
+// Appends the lines to the list (an empty list shares the lines' block) and, when given, their
+// joined text to `text`, which must be joinListText(list).
+void appendLines(QStringList& list, const QStringList& lines, QString* text);
+
 // Where the entry at `index` starts in joinListText(list): the lengths of the entries before it,
 // each with its line break. An index past the end gives the length of the whole text.
 qsizetype lineOffset(const QStringList& list, qsizetype index);

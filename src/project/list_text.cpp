@@ -7,10 +7,11 @@ namespace zentavo {
 
 namespace {
 
+// Entries of a long list lie all over the memory; those a few steps ahead are fetched early.
+constexpr qsizetype kAhead = 8;
+
 // Writes every entry followed by CR LF from `out` on.
 void writeLines(QChar* out, const QStringList& list) {
-    // Entries of a long list lie all over the memory; those a few steps ahead are fetched early.
-    constexpr qsizetype kAhead = 8;
     const qsizetype count = list.size();
     for (qsizetype i = 0; i < count; ++i) {
         if (i + kAhead < count) {
@@ -58,6 +59,40 @@ void appendListText(QString& text, const QStringList& lines) {
     }
     text.resize(from + length);
     writeLines(text.data() + from, lines);
+}
+
+void appendLines(QStringList& list, const QStringList& lines, QString* text) {
+    if (list.isEmpty()) {
+        list = lines;
+        if (text) {
+            appendListText(*text, lines);
+        }
+        return;
+    }
+    if (!text) {
+        list.append(lines);
+        return;
+    }
+    // Taking a reference to a line and copying its characters touch the same block, so both
+    // happen in one pass instead of two over lines spread all over the memory.
+    const qsizetype length = joinedLength(lines);
+    const qsizetype from = text->size();
+    text->resize(from + length);
+    QChar* out = text->data() + from;
+    list.reserve(list.size() + lines.size());
+    const qsizetype count = lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(lines[i + kAhead].constData());
+        }
+        const QString& line = lines[i];
+        list.append(line);
+        const qsizetype n = line.size();
+        std::memcpy(static_cast<void*>(out), line.constData(), size_t(n) * sizeof(QChar));
+        out[n] = u'\r';
+        out[n + 1] = u'\n';
+        out += n + 2;
+    }
 }
 
 qsizetype lineOffset(const QStringList& list, qsizetype index) {
