@@ -82,12 +82,32 @@ TAddListCommand::TAddListCommand(TZentavoProject* AProject, TProjectListKind AKi
     : TListCommand(AProject, AKind, std::move(AType)), FLines(std::move(ALines)) {}
 
 int TAddListCommand::Execute() {
-    changeWithText([this](QStringList& list, QString* text) { appendLines(list, FLines, text); });
+    changeWithText([this](QStringList& list, QString* text) {
+        // Redone onto the empty list its undo left, the list and its text are exactly what the
+        // undo took away.
+        if (text && list.isEmpty() && !FText.isNull()) {
+            list = FLines;
+            text->swap(FText);
+            FText = QString();
+            return;
+        }
+        FText = QString();
+        appendLines(list, FLines, text);
+    });
     return 0;
 }
 
 void TAddListCommand::Undo() {
     changeWithText([this](QStringList& list, QString* text) {
+        // When the list is the lines themselves, nothing remains, and the text, which is then
+        // exactly the lines' text, is kept for a redo instead of being written again.
+        if (text && !FLines.isEmpty() && list.constData() == FLines.constData() &&
+            list.size() == FLines.size()) {
+            list = QStringList();
+            FText.swap(*text);
+            *text = QString();
+            return;
+        }
         removeFirstMatchesIgnoringCase(list, FLines, text);
     });
 }

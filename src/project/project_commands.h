@@ -125,6 +125,8 @@ protected:
 
 private:
     QStringList FLines;
+    // While undone from a list that held just the lines: their joined text, for the redo.
+    QString FText;
 };
 
 class TRemoveListCommand : public TListCommand {

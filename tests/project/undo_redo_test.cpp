@@ -212,6 +212,27 @@ TEST(ProjectUndo, TextStaysTheJoinedListThroughEveryEdit) {
     }
 }
 
+TEST(ProjectUndo, AddingToAnEmptyListUndoesAndRedoesWholesale) {
+    TZentavoProject project;
+    const QStringList lines = {"/x", "/X", "/y"};
+    project.AddFiles(lines);
+    for (int round = 0; round < 2; ++round) {
+        project.Undo();
+        EXPECT_TRUE(project.FileList().isEmpty());
+        EXPECT_EQ(project.Files(), "");
+        project.Redo();
+        EXPECT_EQ(project.FileList(), lines);
+        EXPECT_EQ(project.Files(), "/x\r\n/X\r\n/y\r\n");
+    }
+    // A list that is more than the lines gets the one-by-one undo.
+    project.AddFiles({"/z"});
+    project.Undo();
+    project.Undo();
+    EXPECT_TRUE(project.FileList().isEmpty());
+    project.Redo();
+    EXPECT_EQ(project.Files(), "/x\r\n/X\r\n/y\r\n");
+}
+
 TEST(ProjectUndo, ListCommandsOfAllThreeLists) {
     TZentavoProject project;
     project.SetActions({"A;", "B;", "C;"});
