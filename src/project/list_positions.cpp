@@ -50,6 +50,25 @@ bool orderByTable(std::vector<EntryPosition>& order, qsizetype maxPosition) {
     return true;
 }
 
+// The position of an entry that starts with at most 18 ASCII digits and "=", with *eq set to
+// where the "=" stands; -1 for any other entry, which the general number parser then reads.
+qlonglong plainPosition(QStringView entry, qsizetype* eq) {
+    qlonglong position = 0;
+    const qsizetype n = std::min(entry.size(), qsizetype(19));
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = entry[i].unicode();
+        if (c == u'=') {
+            *eq = i;
+            return i > 0 ? position : -1;
+        }
+        if (c < u'0' || c > u'9' || i == 18) {
+            return -1;
+        }
+        position = position * 10 + (c - u'0');
+    }
+    return -1;
+}
+
 // Whether a text is better changed in place than rebuilt: each block of neighbouring positions
 // costs one move of the lines between blocks, while a rebuild reads every entry of the list.
 bool fewBlocks(const std::vector<PositionedLine>& lines, qsizetype listSize) {
@@ -66,14 +85,23 @@ std::vector<EntryPosition> parseEntryPositions(const QStringList& entries) {
     std::vector<EntryPosition> order;
     order.reserve(size_t(entries.size()));
     qsizetype maxPosition = 0;
+    // The caller's entries lie all over the memory; those a few steps ahead are fetched early.
+    constexpr qsizetype kAhead = 8;
     for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i + kAhead < entries.size()) {
+            __builtin_prefetch(entries[i + kAhead].constData());
+        }
         const QString& entry = entries[i];
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        bool ok = false;
-        const qlonglong position = eq > 0 ? QStringView(entry).left(eq).toLongLong(&ok) : -1;
-        if (!ok || position < 0 || !entry.at(0).isDigit()) {
-            throw ProjectError(
-                QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));
+        qsizetype eq = 0;
+        qlonglong position = plainPosition(entry, &eq);
+        if (position < 0) {
+            eq = entry.indexOf(QLatin1Char('='));
+            bool ok = false;
+            position = eq > 0 ? QStringView(entry).left(eq).toLongLong(&ok) : -1;
+            if (!ok || position < 0 || !entry.at(0).isDigit()) {
+                throw ProjectError(
+                    QStringLiteral("Invalid list entry '%1': expected position=line").arg(entry));
+            }
         }
         order.push_back({qsizetype(position), i, QStringView(entry).mid(eq + 1)});
         maxPosition = std::max(maxPosition, qsizetype(position));

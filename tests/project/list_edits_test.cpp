@@ -155,6 +155,8 @@ TEST(ListEdits, PositionsAreOrderedWhetherDenseOrSparse) {
     } cases[] = {
         {{"3=d", "0=a", "2=c"}, {0, 2, 3}, nullptr},
         {{"900000=z", "7=h", "5000=q"}, {7, 5000, 900000}, nullptr},
+        // Long runs of leading zeros, on both sides of the digits a quick read takes.
+        {{"0000000000000000003=d", "000000000000000002=c", "01=b"}, {1, 2, 3}, nullptr},
         {{"4=a", "2=b", "4=c", "2=d"}, {}, "Position 2 is given twice in the list"},
         {{"90000=a", "9=b", "90000=c", "9=d"}, {}, "Position 9 is given twice in the list"},
         {{"1=a", "x=b", "1=c"}, {}, "Invalid list entry 'x=b': expected position=line"},
@@ -173,7 +175,7 @@ TEST(ListEdits, PositionsAreOrderedWhetherDenseOrSparse) {
         std::vector<qsizetype> positions;
         for (const EntryPosition& p : parseEntryPositions(c.entries)) {
             positions.push_back(p.position);
-            EXPECT_TRUE(c.entries[p.entry].startsWith(QString::number(p.position) + '=')) << label;
+            EXPECT_EQ(c.entries[p.entry].section('=', 0, 0).toLongLong(), p.position) << label;
         }
         EXPECT_EQ(positions, c.positions) << label;
     }
