@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 
 using zentavo::TZentavoProject;
 
@@ -151,6 +152,20 @@ void BM_UndoRemoveFilesScattered(benchmark::State& state) {
     }
 }
 
+// A floor, not a product operation: copying a block as long as the joined text of the list, which
+// is what any edit that writes the whole text pays at least. Its growth from 10,000 to 100,000
+// entries shows where the text leaves the processor's caches on the machine at hand.
+void BM_FloorCopyListText(benchmark::State& state) {
+    const QString text = paths(state.range(0)).join(QStringLiteral("\r\n"));
+    QString copy(text.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(static_cast<void*>(copy.data()), text.constData(),
+                    size_t(text.size()) * sizeof(QChar));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 #define PROJECT_BENCHMARK(name)                                                                    \
@@ -160,6 +175,7 @@ void BM_UndoRemoveFilesScattered(benchmark::State& state) {
 // iteration count would run for hours; a fixed count keeps every size's run short.
 #define PROJECT_BENCHMARK_WITH_SETUP(name) PROJECT_BENCHMARK(name)->Iterations(50)
 
+PROJECT_BENCHMARK(BM_FloorCopyListText);
 PROJECT_BENCHMARK(BM_SaveProject);
 PROJECT_BENCHMARK(BM_LoadProject);
 PROJECT_BENCHMARK(BM_AddFiles);
