@@ -71,12 +71,52 @@ qlonglong plainPosition(QStringView entry, qsizetype* eq) {
 
 // Whether a text is better changed in place than rebuilt: each block of neighbouring positions
 // costs one move of the lines between blocks, while a rebuild reads every entry of the list.
-bool fewBlocks(const std::vector<PositionedLine>& lines, qsizetype listSize) {
+bool fewBlocks(qsizetype blocks, qsizetype listSize) {
+    return blocks * 8 <= listSize;
+}
+
+qsizetype countBlocks(const std::vector<PositionedLine>& lines) {
     qsizetype blocks = 1;
     for (size_t k = 1; k < lines.size(); ++k) {
         blocks += lines[k].position != lines[k - 1].position + 1;
     }
-    return blocks * 8 <= listSize;
+    return blocks;
+}
+
+// Grows the text of the list, before the lines go in, as the merge grows the list: from the
+// back, each run of kept lines moves once and each line is written at its place.
+void insertIntoText(QString& text, const QStringList& list,
+                    const std::vector<PositionedLine>& lines) {
+    qsizetype added = 0;
+    for (const PositionedLine& line : lines) {
+        added += line.line.size() + 2;
+    }
+    qsizetype read = text.size();
+    qsizetype write = read + added;
+    text.resize(write);
+    QChar* chars = text.data();
+    qsizetype runEnd = read;
+    const QString* entries = list.constData();
+    qsizetype from = list.size() - 1;
+    size_t k = lines.size();
+    for (qsizetype to = list.size() + qsizetype(lines.size()) - 1; k > 0; --to) {
+        if (lines[k - 1].position != to) {
+            read -= entries[from--].size() + 2;
+            continue;
+        }
+        const qsizetype run = runEnd - read;
+        write -= run;
+        std::memmove(static_cast<void*>(chars + write), chars + read, size_t(run) * sizeof(QChar));
+        const QString& line = lines[k - 1].line;
+        write -= line.size() + 2;
+        std::memcpy(static_cast<void*>(chars + write), line.constData(),
+                    size_t(line.size()) * sizeof(QChar));
+        chars[write + line.size()] = u'\r';
+        chars[write + line.size() + 1] = u'\n';
+        runEnd = read;
+        --k;
+    }
+    // The lines below the lowest position keep their places.
 }
 
 } // namespace
@@ -139,7 +179,7 @@ void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QS
     // Compacts in place, so the list keeps its block and no entry's reference count is touched;
     // the text follows from the entries' lengths alone when few blocks go.
     const qsizetype n = list.size();
-    QString* rebuild = text && !fewBlocks(lines, n) ? text : nullptr;
+    QString* rebuild = text && !fewBlocks(countBlocks(lines), n) ? text : nullptr;
     text = rebuild ? nullptr : text;
     QString* entries = list.data();
     auto next = lines.begin();
@@ -171,56 +211,32 @@ void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QS
     }
     // Inserting from the lowest position up puts each line exactly at its position, provided that
     // position is no further than the end of the list at the time of its insertion.
-    qsizetype added = 0;
+    qsizetype blocks = 1;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].position > list.size() + qsizetype(k)) {
             indexOutOfBounds(lines[k].position);
         }
-        added += lines[k].line.size() + 2;
+        blocks += k > 0 && lines[k].position != lines[k - 1].position + 1;
     }
-    // Merges from the back into the grown list, so every entry moves once and in place. When few
-    // blocks come in, the text grows the same way: each run of kept lines moves once.
-    QString* rebuild = text && !fewBlocks(lines, list.size()) ? text : nullptr;
-    text = rebuild ? nullptr : text;
+    const bool inPlace = text && fewBlocks(blocks, list.size());
+    if (inPlace) {
+        insertIntoText(*text, list, lines);
+    }
+    // Merges from the back into the grown list, so every entry moves once and in place.
     qsizetype from = list.size() - 1;
-    qsizetype read = 0;
-    qsizetype write = 0;
-    QChar* chars = nullptr;
-    if (text) {
-        read = text->size();
-        write = read + added;
-        text->resize(write);
-        chars = text->data();
-    }
-    qsizetype runEnd = read;
     list.resize(list.size() + qsizetype(lines.size()));
     QString* entries = list.data();
     size_t k = lines.size();
     for (qsizetype to = list.size() - 1; k > 0; --to) {
         if (lines[k - 1].position == to) {
-            QString& line = lines[k - 1].line;
-            if (chars) {
-                const qsizetype run = runEnd - read;
-                write -= run;
-                std::memmove(static_cast<void*>(chars + write), chars + read,
-                             size_t(run) * sizeof(QChar));
-                write -= line.size() + 2;
-                std::memcpy(static_cast<void*>(chars + write), line.constData(),
-                            size_t(line.size()) * sizeof(QChar));
-                chars[write + line.size()] = u'\r';
-                chars[write + line.size() + 1] = u'\n';
-                runEnd = read;
-            }
-            entries[to].swap(line);
+            entries[to].swap(lines[k - 1].line);
             --k;
         } else {
-            read -= entries[from].size() + 2;
             entries[to].swap(entries[from--]);
         }
     }
-    // The lines below the lowest position kept their places in the text as in the list.
-    if (rebuild) {
-        joinListTextInto(*rebuild, list);
+    if (text && !inPlace) {
+        joinListTextInto(*text, list);
     }
 }
 
