@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 using zentavo::TZentavoProject;
 
@@ -41,12 +43,36 @@ QStringList scatteredPositions(const QStringList& list) {
     return entries;
 }
 
+// With the "cold" argument set, every iteration starts with the processor's caches full of other
+// data, as when the user comes back to the list after working elsewhere; without it the list
+// stays in the caches from one iteration to the next as far as it fits. Called untimed.
+void evictCachesIfCold(const benchmark::State& state) {
+    if (state.range(1) == 0) {
+        return;
+    }
+    static std::vector<char> other(size_t(128) << 20);
+    for (size_t i = 0; i < other.size(); i += 64) {
+        ++other[i];
+    }
+    benchmark::DoNotOptimize(other.data());
+}
+
+// The same for an iteration whose timing is not paused anyway.
+void startIteration(benchmark::State& state) {
+    if (state.range(1) != 0) {
+        state.PauseTiming();
+        evictCachesIfCold(state);
+        state.ResumeTiming();
+    }
+}
+
 void BM_SaveProject(benchmark::State& state) {
     QTemporaryDir dir;
     TZentavoProject project;
     project.AddFiles(paths(state.range(0)));
     const QString file = dir.filePath(QStringLiteral("p.zvp"));
     for (auto _ : state) {
+        startIteration(state);
         project.SaveToFile(file);
     }
 }
@@ -61,6 +87,7 @@ void BM_LoadProject(benchmark::State& state) {
     }
     TZentavoProject project;
     for (auto _ : state) {
+        startIteration(state);
         project.LoadFromFile(file);
         benchmark::DoNotOptimize(project.FileList().size());
     }
@@ -68,11 +95,14 @@ void BM_LoadProject(benchmark::State& state) {
 
 void BM_AddFiles(benchmark::State& state) {
     const QStringList files = paths(state.range(0));
+    std::optional<TZentavoProject> project;
     for (auto _ : state) {
         state.PauseTiming();
-        TZentavoProject project;
+        // The project of the last iteration goes untimed, so only the adding is measured.
+        project.emplace();
+        evictCachesIfCold(state);
         state.ResumeTiming();
-        project.AddFiles(files);
+        project->AddFiles(files);
     }
 }
 
@@ -82,6 +112,7 @@ void BM_UndoAddFiles(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         project.AddFiles(files);
+        evictCachesIfCold(state);
         state.ResumeTiming();
         project.Undo();
     }
@@ -94,6 +125,7 @@ void BM_RedoAddFiles(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         project.Undo();
+        evictCachesIfCold(state);
         state.ResumeTiming();
         project.Redo();
     }
@@ -108,6 +140,7 @@ void BM_UndoAddFilesToList(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         project.AddFiles(files);
+        evictCachesIfCold(state);
         state.ResumeTiming();
         project.Undo();
     }
@@ -121,6 +154,7 @@ void BM_RedoAddFilesToList(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         project.Undo();
+        evictCachesIfCold(state);
         state.ResumeTiming();
         project.Redo();
     }
@@ -132,6 +166,7 @@ void BM_RemoveFilesScattered(benchmark::State& state) {
     TZentavoProject project;
     project.SetFiles(files);
     for (auto _ : state) {
+        startIteration(state);
         project.RemoveFiles(entries);
         state.PauseTiming();
         project.Undo();
@@ -147,6 +182,7 @@ void BM_UndoRemoveFilesScattered(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         project.RemoveFiles(entries);
+        evictCachesIfCold(state);
         state.ResumeTiming();
         project.Undo();
     }
@@ -159,6 +195,7 @@ void BM_FloorCopyListText(benchmark::State& state) {
     const QString text = paths(state.range(0)).join(QStringLiteral("\r\n"));
     QString copy(text.size(), Qt::Uninitialized);
     for (auto _ : state) {
+        startIteration(state);
         std::memcpy(static_cast<void*>(copy.data()), text.constData(),
                     size_t(text.size()) * sizeof(QChar));
         benchmark::DoNotOptimize(copy.data());
@@ -169,7 +206,10 @@ void BM_FloorCopyListText(benchmark::State& state) {
 } // namespace
 
 #define PROJECT_BENCHMARK(name)                                                                    \
-    BENCHMARK(name)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+    BENCHMARK(name)                                                                                \
+        ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})                                          \
+        ->ArgNames({"files", "cold"})                                                              \
+        ->Unit(benchmark::kMillisecond)
 
 // Where the untimed setup of an iteration costs far more than the timed operation, a time-based
 // iteration count would run for hours; a fixed count keeps every size's run short.
