@@ -106,58 +106,49 @@ void BM_AddFiles(benchmark::State& state) {
     }
 }
 
-void BM_UndoAddFiles(benchmark::State& state) {
+// Undo (or, with redo set, redo) of adding the files to a project that holds `others` already.
+void measureAddHistory(benchmark::State& state, const QStringList& others, bool redo) {
     const QStringList files = paths(state.range(0));
     TZentavoProject project;
+    if (!others.isEmpty()) {
+        project.SetFiles(others);
+    }
+    if (redo) {
+        project.AddFiles(files);
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        project.AddFiles(files);
+        if (redo) {
+            project.Undo();
+        } else {
+            project.AddFiles(files);
+        }
         evictCachesIfCold(state);
         state.ResumeTiming();
-        project.Undo();
+        if (redo) {
+            project.Redo();
+        } else {
+            project.Undo();
+        }
     }
 }
 
+void BM_UndoAddFiles(benchmark::State& state) {
+    measureAddHistory(state, {}, false);
+}
+
 void BM_RedoAddFiles(benchmark::State& state) {
-    const QStringList files = paths(state.range(0));
-    TZentavoProject project;
-    project.AddFiles(files);
-    for (auto _ : state) {
-        state.PauseTiming();
-        project.Undo();
-        evictCachesIfCold(state);
-        state.ResumeTiming();
-        project.Redo();
-    }
+    measureAddHistory(state, {}, true);
 }
 
 // Adding to a list that already holds as many other files, so that the undo has to find the
 // added lines among entries that stay.
 void BM_UndoAddFilesToList(benchmark::State& state) {
-    const QStringList files = paths(state.range(0));
-    TZentavoProject project;
-    project.SetFiles(paths(state.range(0), QStringLiteral("Music")));
-    for (auto _ : state) {
-        state.PauseTiming();
-        project.AddFiles(files);
-        evictCachesIfCold(state);
-        state.ResumeTiming();
-        project.Undo();
-    }
+    measureAddHistory(state, paths(state.range(0), QStringLiteral("Music")), false);
 }
 
 void BM_RedoAddFilesToList(benchmark::State& state) {
-    const QStringList files = paths(state.range(0));
-    TZentavoProject project;
-    project.SetFiles(paths(state.range(0), QStringLiteral("Music")));
-    project.AddFiles(files);
-    for (auto _ : state) {
-        state.PauseTiming();
-        project.Undo();
-        evictCachesIfCold(state);
-        state.ResumeTiming();
-        project.Redo();
-    }
+    measureAddHistory(state, paths(state.range(0), QStringLiteral("Music")), true);
 }
 
 void BM_RemoveFilesScattered(benchmark::State& state) {
