@@ -87,7 +87,7 @@ QByteArray encodeText(QStringView text, TextEncoding encoding, bool withMark) {
     case TextEncoding::Ansi:
         break;
     }
-    out.append(text.toUtf8());
+    appendUtf8(out, text);
     return out;
 }
 

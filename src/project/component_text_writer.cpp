@@ -1,5 +1,7 @@
 #include "project/component_text.h"
 
+#include "platform/text_codec.h"
+
 namespace zentavo {
 
 namespace {
@@ -30,7 +32,7 @@ public:
         }
     }
     // Names, which are ASCII identifiers but for a caller's own choice.
-    void putText(QStringView text) { m_bytes.append(text.toUtf8()); }
+    void putText(QStringView text) { platform::appendUtf8(m_bytes, text); }
     void putNumber(qint64 value) {
         char digits[24];
         char* end = digits + sizeof digits;

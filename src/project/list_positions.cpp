@@ -71,16 +71,12 @@ qlonglong plainPosition(QStringView entry, qsizetype* eq) {
 
 // Whether a text is better changed in place than rebuilt: each block of neighbouring positions
 // costs one move of the lines between blocks, while a rebuild reads every entry of the list.
-bool fewBlocks(qsizetype blocks, qsizetype listSize) {
-    return blocks * 8 <= listSize;
-}
-
-qsizetype countBlocks(const std::vector<PositionedLine>& lines) {
+bool textChangesInPlace(const std::vector<PositionedLine>& lines, qsizetype listSize) {
     qsizetype blocks = 1;
     for (size_t k = 1; k < lines.size(); ++k) {
         blocks += lines[k].position != lines[k - 1].position + 1;
     }
-    return blocks;
+    return blocks * 8 <= listSize;
 }
 
 // Grows the text of the list, before the lines go in, as the merge grows the list: from the
@@ -179,7 +175,7 @@ void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QS
     // Compacts in place, so the list keeps its block and no entry's reference count is touched;
     // the text follows from the entries' lengths alone when few blocks go.
     const qsizetype n = list.size();
-    QString* rebuild = text && !fewBlocks(countBlocks(lines), n) ? text : nullptr;
+    QString* rebuild = text && !textChangesInPlace(lines, n) ? text : nullptr;
     text = rebuild ? nullptr : text;
     QString* entries = list.data();
     auto next = lines.begin();
@@ -211,14 +207,12 @@ void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QS
     }
     // Inserting from the lowest position up puts each line exactly at its position, provided that
     // position is no further than the end of the list at the time of its insertion.
-    qsizetype blocks = 1;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].position > list.size() + qsizetype(k)) {
             indexOutOfBounds(lines[k].position);
         }
-        blocks += k > 0 && lines[k].position != lines[k - 1].position + 1;
     }
-    const bool inPlace = text && fewBlocks(blocks, list.size());
+    const bool inPlace = text && textChangesInPlace(lines, list.size());
     if (inPlace) {
         insertIntoText(*text, list, lines);
     }

@@ -10,14 +10,19 @@ namespace {
 // Entries of a long list lie all over the memory; those a few steps ahead are fetched early.
 constexpr qsizetype kAhead = 8;
 
-// Writes every entry followed by CR LF from `out` on.
-void writeLines(QChar* out, const QStringList& list) {
+// Writes every entry followed by CR LF from `out` on; with `appendTo`, also appends each entry
+// there, in the same pass, since taking a reference and copying the characters touch the same
+// block of an entry that may lie anywhere in memory.
+void writeLines(QChar* out, const QStringList& list, QStringList* appendTo = nullptr) {
     const qsizetype count = list.size();
     for (qsizetype i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             __builtin_prefetch(list[i + kAhead].constData());
         }
         const QString& entry = list[i];
+        if (appendTo) {
+            appendTo->append(entry);
+        }
         const qsizetype n = entry.size();
         std::memcpy(static_cast<void*>(out), entry.constData(), size_t(n) * sizeof(QChar));
         out += n;
@@ -73,26 +78,10 @@ void appendLines(QStringList& list, const QStringList& lines, QString* text) {
         list.append(lines);
         return;
     }
-    // Taking a reference to a line and copying its characters touch the same block, so both
-    // happen in one pass instead of two over lines spread all over the memory.
-    const qsizetype length = joinedLength(lines);
     const qsizetype from = text->size();
-    text->resize(from + length);
-    QChar* out = text->data() + from;
+    text->resize(from + joinedLength(lines));
     list.reserve(list.size() + lines.size());
-    const qsizetype count = lines.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            __builtin_prefetch(lines[i + kAhead].constData());
-        }
-        const QString& line = lines[i];
-        list.append(line);
-        const qsizetype n = line.size();
-        std::memcpy(static_cast<void*>(out), line.constData(), size_t(n) * sizeof(QChar));
-        out[n] = u'\r';
-        out[n + 1] = u'\n';
-        out += n + 2;
-    }
+    writeLines(text->data() + from, lines, &list);
 }
 
 qsizetype lineOffset(const QStringList& list, qsizetype index) {
