@@ -42,3 +42,36 @@ function(zentavo_test name)
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
                          ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# zentavo_ui_library(NAME DEPS lib...)
+# A static library zentavo_NAME of every .cpp in the calling folder, linked with Qt Widgets. The
+# window layer is never part of the core libraries, so the core and its tests stay free of it.
+function(zentavo_ui_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(target zentavo_${name})
+    set(deps Qt6::Widgets)
+    foreach(dep IN LISTS ARG_DEPS)
+        if(TARGET zentavo_${dep})
+            list(APPEND deps zentavo_${dep})
+        else()
+            list(APPEND deps ${dep})
+        endif()
+    endforeach()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${target} PUBLIC ${deps})
+endfunction()
+
+# zentavo_ui_test(NAME SOURCES file... [LIBS lib...])
+# A GoogleTest executable of the window layer, labelled ui: real widgets on the offscreen
+# platform under a QApplication, with the locale pinned as for the core tests.
+function(zentavo_ui_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE zentavo_ui_test_main ${ARG_LIBS} Qt6::Test GTest::gtest
+                                          GTest::gmock)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ui
+                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What a page of the main window may ask of the window: the project, the prompts, the
+// environment settings, the icon cache and the status bar. Pages never reach into the window's
+// own members.
+namespace zentavo {
+class TZentavoProject;
+}
+
+namespace zentavo::ui {
+
+class IUserPrompts;
+class TFileExtBitmaps;
+class TProgressFrm;
+struct TEnvironmentSettings;
+
+class IPageHost {
+public:
+    virtual ~IPageHost() = default;
+
+    virtual TZentavoProject& Project() = 0;
+    virtual IUserPrompts& Prompts() = 0;
+    virtual TEnvironmentSettings& Settings() = 0;
+    virtual TFileExtBitmaps& Icons() = 0;
+    // True while controls are being filled from the project: handlers then write nothing back.
+    virtual bool Updating() const = 0;
+    // Status panel 0 (the long hint, scan progress).
+    virtual void SetStatusText(const QString& text) = 0;
+    // Recomputes the counter of status panel 1. selectionChange: the counter shows the current
+    // row's number ("3/10") rather than the count alone.
+    virtual void UpdateStatusCounter(bool selectionChange) = 0;
+};
+
+} // namespace zentavo::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/services/user_prompts.h"
+
+class QWidget;
+
+// The prompts as the user meets them: message boxes captioned with the application title and the
+// desktop's file and folder dialogs, all modal to the given window.
+namespace zentavo::ui {
+
+class TMessageBoxPrompts : public IUserPrompts {
+public:
+    explicit TMessageBoxPrompts(QWidget* parent) : m_parent(parent) {}
+
+    TPromptAnswer AskYesNoCancel(const QString& question) override;
+    bool AskYesNo(const QString& question) override;
+    bool AskOkCancel(const QString& question) override;
+    void ShowError(const QString& message) override;
+    void ShowInformation(const QString& message) override;
+    QString AskOpenFileName(const QString& caption, const QString& startPath,
+                            const QString& filter, const QString& defaultSuffix) override;
+    QString AskSaveFileName(const QString& caption, const QString& startPath,
+                            const QString& filter, const QString& defaultSuffix) override;
+    QString AskFolder(const QString& caption, const QString& startFolder) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace zentavo::ui
