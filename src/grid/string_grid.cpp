@@ -76,6 +76,38 @@ void TktStringGrid::SetRows(int ARow, const QStringList& texts) {
     emitRowChanged(ARow);
 }
 
+void TktStringGrid::SetDataRows(std::vector<QStringList> rows) {
+    beginResetModel();
+    m_rows.resize(1);
+    m_rows.reserve(rows.size() + 1);
+    for (QStringList& row : rows) {
+        row.resize(m_colCount);
+        m_rows.push_back(std::move(row));
+    }
+    if (m_rows.size() < 2)
+        m_rows.push_back(blankRow(m_colCount));
+    m_row = 1;
+    endResetModel();
+}
+
+int TktStringGrid::AppendRows(std::vector<QStringList> rows) {
+    if (rows.empty())
+        return RowCount();
+    if (IsEmpty()) {
+        SetDataRows(std::move(rows));
+        return 1;
+    }
+    const int first = RowCount();
+    beginInsertRows({}, first - 1, first - 1 + int(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (QStringList& row : rows) {
+        row.resize(m_colCount);
+        m_rows.push_back(std::move(row));
+    }
+    endInsertRows();
+    return first;
+}
+
 void TktStringGrid::SetRow(int ARow) {
     if (isDataRow(ARow))
         m_row = ARow;

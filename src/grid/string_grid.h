@@ -39,6 +39,13 @@ public:
     // Sets the texts of a row, padded or cut to the column count; ignored outside the grid.
     void SetRows(int ARow, const QStringList& texts);
 
+    // Replaces every data row at once (one model reset); each row is padded or cut to the column
+    // count, and no rows give the one blank data row. The current row becomes row 1.
+    void SetDataRows(std::vector<QStringList> rows);
+    // Appends data rows after the last one (into the blank row of an empty grid first), padded or
+    // cut to the column count; returns the grid row of the first appended row.
+    int AppendRows(std::vector<QStringList> rows);
+
     // The current data row (the one a view shows focused); setting one outside the data rows is
     // ignored.
     int Row() const { return m_row; }

@@ -32,9 +32,9 @@ const CommandType kCommandTypes[] = {
 };
 constexpr int kPropertyTypes = 3;
 
-// The value of a name in the last "|" part of a description text, whose pairs are separated
-// by ";".
-QStringView valueOf(QStringView description, QLatin1StringView name) {
+} // namespace
+
+QStringView undoDataValue(QStringView description, QLatin1StringView name) {
     const QStringView last = description.mid(description.lastIndexOf(u'|') + 1);
     for (QStringView pair : last.tokenize(u';')) {
         const qsizetype eq = pair.indexOf(u'=');
@@ -45,8 +45,10 @@ QStringView valueOf(QStringView description, QLatin1StringView name) {
     return {};
 }
 
+namespace {
+
 int typeIndex(QStringView description) {
-    const QStringView type = valueOf(description, QLatin1StringView("Type"));
+    const QStringView type = undoDataValue(description, QLatin1StringView("Type"));
     for (int i = 0; i < int(std::size(kCommandTypes)); ++i) {
         if (type.compare(kCommandTypes[i].type, Qt::CaseInsensitive) == 0) {
             return i;
@@ -73,7 +75,7 @@ QString undoRedoCaption(QStringView description) {
     }
     if (index < kPropertyTypes) {
         return QStringLiteral("Change %1")
-            .arg(valueOf(description, QLatin1StringView("PropertyName")));
+            .arg(undoDataValue(description, QLatin1StringView("PropertyName")));
     }
     return kCommandTypes[index].caption;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QLatin1StringView>
 #include <QStringView>
 
 // What the main window derives from the description texts of the edit history: the number of a
@@ -12,6 +13,10 @@ class TZentavoProject;
 // The number of the command type named by "Type" in the description text (its last group part
 // when several are joined by "|"), letter case ignored: 0 to 16, and 0 for any other text.
 int commandTypeOf(QStringView description);
+
+// The value of a name in the last "|" part of a description text, whose pairs are separated by
+// ";" (the name's letter case ignored); empty when the name is not there.
+QStringView undoDataValue(QStringView description, QLatin1StringView name);
 
 // The caption of an edit from its description text, e.g. «Change TargetDir» or «Add Files»;
 // empty for a text without a known type.

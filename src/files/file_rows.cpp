@@ -1,0 +1,49 @@
+#include "files/file_rows.h"
+
+#include "platform/file_status.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr int kProgressStep = 1024;
+
+QStringList pathOnlyRow(const QString& path) {
+    return {path, QString(), fileTypeText(path), QString(), QString()};
+}
+
+} // namespace
+
+QString fileTypeText(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > slash ? path.mid(dot + 1) : QString();
+}
+
+TFileRowReader::TFileRowReader() : m_times(platform::DateTimeTextFormatter::dateAndTime()) {}
+
+QStringList TFileRowReader::Row(const QString& path) {
+    const platform::FileStatus status = platform::fileStatus(path);
+    if (status.kind == platform::FileKind::Missing)
+        return pathOnlyRow(path);
+    return {path, m_times.text(status.lastWriteMs), fileTypeText(path),
+            QString::number(status.size), m_times.text(status.creationMs)};
+}
+
+std::vector<QStringList> TFileRowReader::Rows(const QStringList& paths,
+                                              const std::atomic_bool* cancel,
+                                              const std::function<void(int done)>& progress) {
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(paths.size()));
+    bool cancelled = false;
+    for (const QString& path : paths) {
+        if (!cancelled && cancel && rows.size() % kProgressStep == 0)
+            cancelled = cancel->load(std::memory_order_relaxed);
+        rows.push_back(cancelled ? pathOnlyRow(path) : Row(path));
+        if (progress && rows.size() % kProgressStep == 0)
+            progress(int(rows.size()));
+    }
+    return rows;
+}
+
+} // namespace zentavo
