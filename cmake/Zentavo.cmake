@@ -1,11 +1,15 @@
 # Helpers shared by the subsystems' build files.
 
-# zentavo_library(NAME DEPS lib...)
-# A static library zentavo_NAME of every .cpp in the calling folder (an interface library while
-# the folder holds none yet). DEPS names other subsystems (without prefix) or full targets.
+# zentavo_library(NAME DEPS lib... [EXCLUDE file...])
+# A static library zentavo_NAME of every .cpp in the calling folder but the EXCLUDE ones (an
+# interface library while the folder holds none yet). DEPS names other subsystems (without
+# prefix) or full targets.
 function(zentavo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     set(target zentavo_${name})
     set(deps Qt6::Core)
     foreach(dep IN LISTS ARG_DEPS)

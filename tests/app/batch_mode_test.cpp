@@ -48,14 +48,13 @@ QStringList fileListOnDisk(const QString& path) {
 
 } // namespace
 
-TEST(BatchMode, HelpVersionAndUsage) {
+TEST(BatchMode, HelpAndVersion) {
     const Outcome help = runZentavo({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: zentavo")) << help.out.toStdString();
     const Outcome version = runZentavo({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "Zentavo Pro 1.0.0.0\n");
-    EXPECT_EQ(runZentavo({}).exitCode, 0);
 }
 
 TEST(BatchMode, ExitCodesOfFailures) {

@@ -1,0 +1,308 @@
+// The main window's project lifecycle (new, open, save, close), its undo state and the refresh
+// after an undo or redo, and the environment settings it keeps.
+#include "ui/main_window.h"
+
+#include "grid/sort_items.h"
+#include "grid/string_grid.h"
+#include "platform/paths.h"
+#include "project/project_error.h"
+#include "project/undo_captions.h"
+#include "project/zentavo_project.h"
+#include "ui/grid/grid_view.h"
+#include "ui/pages/options_page.h"
+#include "ui/pages/rules_page.h"
+#include "ui/pages/run_pages.h"
+#include "ui/pages/select_files_page.h"
+#include "ui/services/user_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+
+namespace zentavo::ui {
+
+namespace {
+
+QString projectFilter() {
+    return QObject::tr("Projects (*.zvp)") + QStringLiteral(";;") + QObject::tr("All files (*)");
+}
+
+// Holds the window's updating flag for a scope.
+class UpdatingScope {
+public:
+    explicit UpdatingScope(int& counter) : m_counter(counter) { ++m_counter; }
+    ~UpdatingScope() { --m_counter; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+private:
+    int& m_counter;
+};
+
+} // namespace
+
+QString TForm1::GetProjectName(bool fullPath) const {
+    const QString& file = RProject->FileName();
+    if (file.isEmpty())
+        return tr("New project");
+    return fullPath ? file : platform::extractFileName(file);
+}
+
+void TForm1::updateTitle() {
+    setWindowTitle(GetProjectName(m_settings.FullPathInTitleBar) + QStringLiteral(" - ") +
+                   QApplication::applicationName());
+}
+
+// Asks whether to save a modified project. False when the user cancels; a Save As dialog
+// cancelled after "Yes" still goes on.
+bool TForm1::askSaveChanges() {
+    if (!RProject->Modified())
+        return true;
+    const QString question = tr("Project '%1' was changed. Do you want to save it?")
+                                 .arg(GetProjectName(false));
+    switch (m_prompts->AskYesNoCancel(question)) {
+    case TPromptAnswer::Cancel:
+        return false;
+    case TPromptAnswer::Yes:
+        Save();
+        return true;
+    case TPromptAnswer::No:
+        return true;
+    }
+    return true;
+}
+
+bool TForm1::NewProject() {
+    m_options->FlushEdits();
+    if (!askSaveChanges())
+        return false;
+    RProject->SetToDefaults();
+    refreshAfterReset();
+    return true;
+}
+
+bool TForm1::OpenProject(const QString& fileName) {
+    if (fileName.isEmpty())
+        return false;
+    const QString full = QFileInfo(fileName).absoluteFilePath();
+    if (!RProject->FileName().isEmpty() && platform::samePath(full, RProject->FileName()))
+        return true;
+    m_options->FlushEdits();
+    if (!askSaveChanges())
+        return false;
+    // The file is read into a project of its own first, so that a file that cannot be read leaves
+    // the open project exactly as it was.
+    auto loaded = std::make_unique<TZentavoProject>();
+    try {
+        loaded->LoadFromFile(full);
+    } catch (const ProjectError& error) {
+        m_prompts->ShowError(error.message());
+        return false;
+    }
+    RProject->disconnect(this);
+    RProject = std::move(loaded);
+    connectProject();
+    refreshAfterReset();
+    pageChanged();
+    AddRecentMenu(full);
+    return true;
+}
+
+void TForm1::connectProject() {
+    connect(RProject.get(), &TZentavoProject::OnChange, this, [this] { updateUndoState(); });
+    connect(RProject.get(), &TZentavoProject::OnUndoRedoChange, this,
+            [this] { updateUndoState(); });
+    connect(RProject.get(), &TZentavoProject::OnUndoRedo, this,
+            [this](TZentavoProject*, const QString& data) { afterUndoRedo(data); });
+}
+
+void TForm1::openFromDialog() {
+    const QString start = RProject->FileName().isEmpty()
+                              ? QString()
+                              : platform::extractFilePath(RProject->FileName());
+    const QString file = m_prompts->AskOpenFileName(tr("Open project"), start, projectFilter(),
+                                                    QStringLiteral("zvp"));
+    if (!file.isEmpty())
+        OpenProject(file);
+}
+
+bool TForm1::SaveProject(const QString& fileName) {
+    m_options->FlushEdits();
+    try {
+        RProject->SaveToFile(fileName);
+    } catch (const ProjectError& error) {
+        m_prompts->ShowError(error.message());
+        return false;
+    }
+    refreshFromProject();
+    AddRecentMenu(RProject->FileName());
+    return true;
+}
+
+bool TForm1::Save() {
+    if (RProject->FileName().isEmpty())
+        return SaveAs();
+    return SaveProject(RProject->FileName());
+}
+
+bool TForm1::SaveAs() {
+    const QString start = RProject->FileName().isEmpty() ? GetProjectName(false)
+                                                         : RProject->FileName();
+    const QString file = m_prompts->AskSaveFileName(tr("Save project as"), start,
+                                                    projectFilter(), QStringLiteral("zvp"));
+    return !file.isEmpty() && SaveProject(file);
+}
+
+// What New and Open do after the project was replaced: every list and control shows the
+// project, and the last run's undo is gone.
+void TForm1::refreshAfterReset() {
+    UpdatingScope updating(m_updating);
+    QPushButton* undoExecution = m_runPages->UndoExecutionButton();
+    undoExecution->setEnabled(false);
+    undoExecution->setToolTip(tr("Undo Execution"));
+    m_actUndoExecution->setEnabled(false);
+    m_selectFiles->ReloadSourceList();
+    m_rules->ReloadActions();
+    m_rules->ReloadExtActions();
+    m_runPages->PreviewGrid().DeleteAllRows();
+    m_runPages->Log().setStringList({});
+    refreshFromProject();
+}
+
+void TForm1::refreshFromProject() {
+    UpdatingScope updating(m_updating);
+    m_rules->RefreshMainAction();
+    m_options->Refresh();
+    m_selectFiles->UpdateSourceButtons();
+    RProject->SetModified(false);
+    updateTitle();
+    updateUndoState();
+    UpdateStatusCounter(false);
+}
+
+void TForm1::updateUndoState() {
+    m_actSave->setEnabled(RProject->Modified());
+    m_actUndo->setEnabled(RProject->CanUndo());
+    m_actRedo->setEnabled(RProject->CanRedo());
+    m_actUndo->setText(undoCaption(*RProject));
+    m_actRedo->setText(redoCaption(*RProject));
+}
+
+void TForm1::afterUndoRedo(const QString& data) {
+    UpdatingScope updating(m_updating);
+    const QString type = undoDataValue(data, QLatin1StringView("Type")).toString();
+    const QString property = undoDataValue(data, QLatin1StringView("PropertyName")).toString();
+    const int actionIndex = undoDataValue(data, QLatin1StringView("ActionIndex")).toInt();
+    auto is = [&type](const char* name) {
+        return type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    if (is("InvertBooleanProperty") || is("ChangeIntegerProperty") ||
+        is("ChangeStringProperty")) {
+        if (property.compare(QLatin1String("Renaming"), Qt::CaseInsensitive) == 0)
+            m_rules->RefreshMainAction();
+        else
+            m_options->RefreshProperty(property);
+    } else if (is("ReplaceAction")) {
+        m_rules->RefreshAction(false, actionIndex);
+    } else if (is("SetActions") || is("AddActions") || is("RemoveActions") ||
+               is("RemoveAllActions")) {
+        m_rules->ReloadActions();
+    } else if (is("ReplaceExtAction")) {
+        m_rules->RefreshAction(true, actionIndex);
+    } else if (is("SetExtActions") || is("AddExtActions") || is("RemoveExtActions") ||
+               is("RemoveAllExtActions")) {
+        m_rules->ReloadExtActions();
+    } else if (is("SetFiles") || is("AddFiles") || is("RemoveFiles") || is("RemoveAllFiles")) {
+        // The list always follows the project, so that what the user sees is what a run takes;
+        // rows already shown keep their details instead of being read again.
+        m_selectFiles->ReloadSourceList(true);
+        m_selectFiles->UpdateSourceButtons();
+        UpdateStatusCounter(false);
+    }
+}
+
+void TForm1::AddRecentMenu(const QString& fileName) {
+    addRecentProject(m_settings.RecentProjects, fileName);
+    rebuildRecentMenu();
+}
+
+void TForm1::rebuildRecentMenu() {
+    for (QAction* action : m_reopenMenu->actions()) {
+        if (action != m_reopenEmpty) {
+            m_reopenMenu->removeAction(action);
+            action->deleteLater();
+        }
+    }
+    for (const QString& file : std::as_const(m_settings.RecentProjects)) {
+        auto* action = new QAction(platform::extractFileName(file), m_reopenMenu);
+        action->setToolTip(file);
+        action->setStatusTip(file);
+        connect(action, &QAction::triggered, this, [this, file] { OpenProject(file); });
+        m_reopenMenu->insertAction(m_reopenEmpty, action);
+    }
+    m_reopenEmpty->setVisible(m_settings.RecentProjects.isEmpty());
+}
+
+TEnvironmentSettings TForm1::defaultSettings() const {
+    TEnvironmentSettings defaults;
+    defaults.LastFolder = QDir::currentPath();
+    defaults.Placement = normalGeometry();
+    return defaults;
+}
+
+void TForm1::applySettings() {
+    m_selectFiles->SubDirsCheck()->setChecked(m_settings.IncludeSubDirs);
+    QComboBox* mask = m_selectFiles->MaskBox();
+    mask->addItems(m_settings.Masks);
+    if (!m_settings.Mask.isEmpty() && !m_settings.Masks.isEmpty() &&
+        m_settings.Mask.compare(m_settings.Masks.constFirst(), Qt::CaseInsensitive) == 0)
+        mask->setCurrentIndex(0);
+    else
+        mask->setCurrentText(QString());
+    m_selectFiles->FileView()->SetColumnWidths(m_settings.SelFolderFilesGrid.ColumnWidths);
+    m_selectFiles->SourceView()->SetColumnWidths(m_settings.ProjectFilesGrid.ColumnWidths);
+    m_runPages->PreviewView()->SetColumnWidths(m_settings.PreviewGrid.ColumnWidths);
+    if (const auto keys = parseSortItems(m_settings.SelFolderFilesGrid.SortOrder))
+        m_selectFiles->FileGrid().SortBy(*keys);
+    rebuildRecentMenu();
+    m_selectFiles->SetFolder(m_settings.LastFolder);
+
+    QList<QRect> screens;
+    int primary = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            primary = int(screens.size());
+        screens.append(screen->geometry());
+    }
+    const QRect workArea = QGuiApplication::primaryScreen()
+                               ? QGuiApplication::primaryScreen()->availableGeometry()
+                               : QRect();
+    const QRect placement =
+        placementOnScreens(m_settings.Placement, screens, primary, workArea);
+    if (placement.isValid())
+        setGeometry(placement);
+    if (m_settings.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::collectSettings() {
+    m_settings.LastFolder = m_selectFiles->Folder();
+    m_settings.Mask = m_selectFiles->MaskBox()->currentText();
+    m_settings.IncludeSubDirs = m_selectFiles->SubDirsCheck()->isChecked();
+    m_settings.Placement = normalGeometry();
+    m_settings.Maximized = isMaximized();
+    m_settings.SelFolderFilesGrid.ColumnWidths = m_selectFiles->FileView()->ColumnWidths();
+    m_settings.SelFolderFilesGrid.SortOrder =
+        sortItemsText(m_selectFiles->FileGrid().SortItems());
+    m_settings.ProjectFilesGrid.ColumnWidths = m_selectFiles->SourceView()->ColumnWidths();
+    m_settings.PreviewGrid.ColumnWidths = m_runPages->PreviewView()->ColumnWidths();
+}
+
+} // namespace zentavo::ui

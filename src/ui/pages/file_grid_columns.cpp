@@ -1,0 +1,38 @@
+#include "ui/pages/file_grid_columns.h"
+
+#include "grid/string_grid.h"
+
+#include <QLocale>
+
+namespace zentavo::ui {
+
+TSortStyle fileGridSortStyle(int column) {
+    switch (column) {
+    case fgcLastModified:
+    case fgcCreated:
+        return ssDate;
+    case fgcSize:
+        return ssNumeric;
+    default:
+        return ssAlphaNoCase;
+    }
+}
+
+QString fileSizeKbText(const QString& bytes) {
+    if (bytes.isEmpty())
+        return bytes;
+    bool ok = false;
+    const qint64 size = bytes.toLongLong(&ok);
+    if (!ok)
+        return bytes;
+    return QLocale().toString(double(size) / 1024, 'f', 2).remove(QLocale().groupSeparator());
+}
+
+qint64 fileGridSizeTotal(const TktStringGrid& grid) {
+    qint64 total = 0;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        total += grid.Cells(fgcSize, row).toLongLong();
+    return total;
+}
+
+} // namespace zentavo::ui

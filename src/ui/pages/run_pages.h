@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QListView;
+class QPushButton;
+class QSplitter;
+class QStringListModel;
+class QWidget;
+
+namespace zentavo {
+class TktStringGrid;
+}
+
+// The pages "Preview" and "Execute". One run panel (the run buttons above the project's settings
+// report) moves to whichever of the two is active, above that page's own list: the preview grid
+// of a test run, or the log of a real run.
+namespace zentavo::ui {
+
+class IPageHost;
+class TktGridView;
+
+class TRunPages : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TRunPages(IPageHost& host, QObject* parent = nullptr);
+
+    QWidget* PreviewPage() const { return m_previewPage; }
+    QWidget* ExecutePage() const { return m_executePage; }
+
+    // Moves the run panel onto the preview page (or the execute page), shows that page's buttons
+    // and fills the settings report (XML when xmlReport).
+    void Activate(bool executePage, bool xmlReport);
+
+    TktStringGrid& PreviewGrid() const { return *m_previewGrid; }
+    TktGridView* PreviewView() const { return m_previewView; }
+    QStringListModel& Log() const { return *m_log; }
+    QPushButton* UndoExecutionButton() const { return m_undoExecution; }
+
+Q_SIGNALS:
+    void TestRequested();
+    void ExecuteRequested();
+    void UndoExecutionRequested();
+
+private:
+    QWidget* createPanel();
+    QSplitter* createPage(const QString& name, QWidget* bottom, int bottomMinHeight);
+
+    IPageHost& m_host;
+    QWidget* m_panel = nullptr;
+    QPushButton* m_test = nullptr;
+    QPushButton* m_execute = nullptr;
+    QPushButton* m_undoExecution = nullptr;
+    QListView* m_settingsView = nullptr;
+    QStringListModel* m_settings = nullptr;
+    TktStringGrid* m_previewGrid = nullptr;
+    TktGridView* m_previewView = nullptr;
+    QListView* m_logView = nullptr;
+    QStringListModel* m_log = nullptr;
+    QWidget* m_previewPage = nullptr;
+    QWidget* m_executePage = nullptr;
+    QSplitter* m_previewSplitter = nullptr;
+    QSplitter* m_executeSplitter = nullptr;
+};
+
+} // namespace zentavo::ui

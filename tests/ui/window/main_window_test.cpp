@@ -1,0 +1,203 @@
+// The main window as a user meets it: the project lifecycle with its questions, the options page
+// bound to the project with undo and redo through the menu, the status counter and the recent
+// list, driven through real widgets on the offscreen platform.
+#include "common/temp_dir.h"
+#include "grid/print_qt.h"
+#include "window/scripted_prompts.h"
+
+#include "project/zentavo_project.h"
+#include "ui/main_window.h"
+#include "ui/pages/select_files_page.h"
+#include "ui/grid/grid_view.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+struct Window {
+    TestDir dir;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<TForm1> form;
+
+    Window() {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        form = std::make_unique<TForm1>(std::move(scripted), dir.file("settings/1.ini"));
+    }
+    template <typename T> T* find(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+    // A project file with the given files in the test folder.
+    QString projectFile(const QString& name, const QStringList& files) const {
+        TZentavoProject project;
+        project.AddFiles(files);
+        const QString path = dir.file(name);
+        project.SaveToFile(path);
+        return path;
+    }
+};
+
+// A click on the box of a check box, where a user clicks.
+void clickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+const QString kChanged = QStringLiteral("Project '%1' was changed. Do you want to save it?");
+
+} // namespace
+
+TEST(MainWindow, NewAsksAboutChangesAndFollowsTheAnswer) {
+    Window w;
+    TZentavoProject& project = w.form->Project();
+    EXPECT_EQ(w.form->windowTitle(), "New project - Zentavo Pro");
+
+    project.SetLogFile(QStringLiteral("/tmp/a.log"));
+    ASSERT_TRUE(project.Modified());
+    w.prompts->answers = {TPromptAnswer::Cancel};
+    w.action("MnuNew")->trigger();
+    EXPECT_EQ(w.prompts->asked, QStringList{kChanged.arg("New project")});
+    EXPECT_EQ(project.LogFile(), "/tmp/a.log");
+
+    w.prompts->answers = {TPromptAnswer::No};
+    w.action("MnuNew")->trigger();
+    EXPECT_EQ(w.form->Project().LogFile(), QString());
+    EXPECT_FALSE(w.form->Project().Modified());
+
+    // Yes on an unnamed project saves it under the name the Save As dialog gives.
+    w.form->Project().SetLogFile(QStringLiteral("/tmp/b.log"));
+    w.prompts->answers = {TPromptAnswer::Yes};
+    w.prompts->fileNames = {w.dir.file("saved.zvp")};
+    w.action("MnuNew")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(w.dir.file("saved.zvp")));
+    EXPECT_EQ(w.form->Project().FileName(), QString());
+}
+
+TEST(MainWindow, ClosingAModifiedUnnamedProject) {
+    Window w;
+    w.form->show();
+    w.form->Project().SetBreakOnError(false);
+
+    w.prompts->answers = {TPromptAnswer::Cancel};
+    EXPECT_FALSE(w.form->close());
+
+    // Yes, then a cancelled Save As: the window still closes.
+    w.prompts->answers = {TPromptAnswer::Yes};
+    EXPECT_TRUE(w.form->close());
+    EXPECT_EQ(w.prompts->asked.size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(w.dir.file("settings/1.ini")));
+}
+
+TEST(MainWindow, OpenReopenAndAFileThatCannotBeRead) {
+    Window w;
+    const QString first = w.projectFile("first.zvp", {"/x/a.txt", "/x/b.txt"});
+    ASSERT_TRUE(w.form->OpenProject(first));
+    EXPECT_EQ(w.form->windowTitle(), "first.zvp - Zentavo Pro");
+    EXPECT_EQ(w.form->SelectFilesPage()->SourceGrid().Cells(0, 2), "/x/b.txt");
+
+    // Reopening the open project asks nothing, even when it was changed.
+    w.form->Project().SetLogFile(QStringLiteral("/tmp/c.log"));
+    EXPECT_TRUE(w.form->OpenProject(first));
+    EXPECT_TRUE(w.prompts->asked.isEmpty());
+    EXPECT_EQ(w.form->Project().LogFile(), "/tmp/c.log");
+
+    // A broken file: the loader's message, and the open project stays as it was.
+    const QString broken = w.dir.write("broken.zvp", "object TZentavoProject\n  Files = 'x");
+    w.prompts->answers = {TPromptAnswer::No};
+    EXPECT_FALSE(w.form->OpenProject(broken));
+    ASSERT_EQ(w.prompts->errors.size(), 1);
+    EXPECT_EQ(w.form->Project().FileName(), first);
+    EXPECT_EQ(w.form->Project().LogFile(), "/tmp/c.log");
+    EXPECT_EQ(w.form->Project().FileList().size(), 2);
+
+    // The recent list holds the opened project once, at the top.
+    QMenu* reopen = w.find<QMenu>("MnuReopen");
+    ASSERT_NE(reopen, nullptr);
+    EXPECT_EQ(reopen->actions().first()->text(), "first.zvp");
+    EXPECT_FALSE(w.action("MnuReopenEmpty")->isVisible());
+}
+
+TEST(MainWindow, OptionsPageEditsWithUndoAndRedoThroughTheMenu) {
+    Window w;
+    w.form->show();
+    w.form->SetCurrentPage(piOptions);
+    auto* logFile = w.find<QLineEdit>("EdtLogFile");
+    QAction* undo = w.action("MnuUndo");
+    QAction* redo = w.action("MnuRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Undo");
+
+    logFile->setFocus();
+    QTest::keyClicks(logFile, QStringLiteral("  /tmp/run.log "));
+    QTest::keyClick(logFile, Qt::Key_Return);
+    EXPECT_EQ(w.form->Project().LogFile(), "/tmp/run.log");
+    EXPECT_EQ(undo->text(), "Undo (Change LogFile)");
+    EXPECT_TRUE(w.action("MnuSave")->isEnabled());
+
+    auto* breakOnError = w.find<QCheckBox>("ChkBreakOnError");
+    clickCheckBox(breakOnError);
+    EXPECT_FALSE(w.form->Project().BreakOnError());
+    EXPECT_EQ(undo->text(), "Undo (Change BreakOnError)");
+
+    undo->trigger();
+    EXPECT_TRUE(breakOnError->isChecked());
+    EXPECT_EQ(redo->text(), "Redo (Change BreakOnError)");
+    undo->trigger();
+    EXPECT_EQ(logFile->text(), QString());
+    EXPECT_EQ(undo->text(), "Undo");
+    EXPECT_FALSE(undo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(logFile->text(), "/tmp/run.log");
+    EXPECT_EQ(w.form->Project().LogFile(), "/tmp/run.log");
+
+    // The overwrite prompt follows "Overwite existing files".
+    auto* overwrite = w.find<QCheckBox>("ChkOverwriteExisting");
+    auto* prompt = w.find<QCheckBox>("ChkOverwritePrompt");
+    EXPECT_FALSE(prompt->isEnabled());
+    clickCheckBox(overwrite);
+    EXPECT_TRUE(prompt->isEnabled());
+    EXPECT_TRUE(w.form->Project().OverwriteExisting());
+}
+
+TEST(MainWindow, StatusCounterCountsRowsAndSizes) {
+    Window w;
+    EXPECT_EQ(w.form->StatusCounter(), " 0  (0 b)");
+
+    QStringList files;
+    for (int i = 0; i < 10; ++i)
+        files.append(w.dir.write(QStringLiteral("f%1.txt").arg(i), QByteArray(i < 3 ? 512 : 0, 'x')));
+    ASSERT_TRUE(w.form->OpenProject(w.projectFile("ten.zvp", files)));
+    w.form->SelectFilesPage()->SourceView()->SelectRow(3);
+    EXPECT_EQ(w.form->StatusCounter(), " 3/10  (1.5 Kb)");
+
+    // Other pages leave the counter blank; the rules page counts actions.
+    w.form->SetCurrentPage(piOptions);
+    EXPECT_EQ(w.form->StatusCounter(), QString());
+    w.form->SetCurrentPage(piRenamingActions);
+    EXPECT_EQ(w.form->StatusCounter(), " 0");
+}
+
+TEST(MainWindow, UndoOfAFileListEditBringsTheListBackInStep) {
+    Window w;
+    TZentavoProject& project = w.form->Project();
+    project.AddFiles({"/x/b.txt", "/x/a.txt"});
+    w.form->SelectFilesPage()->ReloadSourceList();
+    // A sort of the list records the new order without reloading.
+    project.SetFiles({"/x/a.txt", "/x/b.txt"}, false);
+    w.form->SelectFilesPage()->ReloadSourceList(true);
+    EXPECT_EQ(w.form->SelectFilesPage()->SourceGrid().Cells(0, 1), "/x/a.txt");
+    w.action("MnuUndo")->trigger();
+    EXPECT_EQ(w.form->SelectFilesPage()->SourceGrid().Cells(0, 1), "/x/b.txt");
+    w.action("MnuUndo")->trigger();
+    EXPECT_TRUE(w.form->SelectFilesPage()->SourceGrid().IsEmpty());
+}
