@@ -79,6 +79,8 @@ void TForm1::createPages() {
     connect(m_runPages, &TRunPages::ExecuteRequested, m_actExecute, &QAction::trigger);
     connect(m_runPages, &TRunPages::UndoExecutionRequested, m_actUndoExecution,
             &QAction::trigger);
+    connect(m_runPages, &TRunPages::UndoExecutionEnabled, m_actUndoExecution,
+            &QAction::setEnabled);
     m_rules->ActionView()->installEventFilter(this);
     m_rules->ExtActionView()->installEventFilter(this);
 }
@@ -95,6 +97,12 @@ void TForm1::createStatusBar() {
     statusBar()->addWidget(m_statusText, 1);
     statusBar()->addPermanentWidget(m_statusCounter);
 }
+
+bool TForm1::CheckAddFileToProject(int row, const QString& fileName) {
+    return m_selectFiles->CheckAddFileToProject(row, fileName);
+}
+
+void TForm1::ClearFiles() { m_selectFiles->ClearFiles(); }
 
 TPageIndex TForm1::CurrentPage() const { return kVisiblePages[qMax(0, Pages->currentIndex())]; }
 

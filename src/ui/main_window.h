@@ -56,6 +56,11 @@ public:
     bool SaveAs();
     // "New project" for an unnamed project; else the full path or the name without folder.
     QString GetProjectName(bool fullPath) const;
+    // Adds one file to the source list after the given data row (-1 appends); false when it is
+    // already listed and duplicates are not allowed.
+    bool CheckAddFileToProject(int row, const QString& fileName);
+    // Records the removal of every file and empties the source list.
+    void ClearFiles();
     // Adds a project file to the top of the recent list.
     void AddRecentMenu(const QString& fileName);
     // Shows the help page of a topic ("introduction", "how-to", ...).

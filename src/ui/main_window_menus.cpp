@@ -7,6 +7,7 @@
 #include "project/zentavo_project.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/pages/options_page.h"
+#include "ui/pages/run_pages.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
 #include "ui/services/widget_hints.h"
@@ -84,6 +85,7 @@ void TForm1::createActions() {
     connect(m_actExecute, &QAction::triggered, this, [this] {
         m_options->FlushEdits();
         SetCurrentPage(piExecute);
+        m_runPages->ExecuteProject(false);
     });
 
     m_actTest = makeAction(this, QStringLiteral("MnuTest"), tr("Execute Project in Preview Mode"),
@@ -92,13 +94,16 @@ void TForm1::createActions() {
     connect(m_actTest, &QAction::triggered, this, [this] {
         m_options->FlushEdits();
         SetCurrentPage(piPreview);
+        m_runPages->ExecuteProject(true);
     });
 
     m_actUndoExecution = makeAction(this, QStringLiteral("MnuUndoExecution"),
                                     tr("Undo Execution"));
     m_actUndoExecution->setEnabled(false);
-    connect(m_actUndoExecution, &QAction::triggered, this,
-            [this] { SetCurrentPage(piExecute); });
+    connect(m_actUndoExecution, &QAction::triggered, this, [this] {
+        SetCurrentPage(piExecute);
+        m_runPages->UndoExecution();
+    });
 
     m_actEnvironment = makeAction(this, QStringLiteral("MnuEnvironment"), tr("Environment..."));
     connect(m_actEnvironment, &QAction::triggered, this, &TForm1::showOptionsDialog);

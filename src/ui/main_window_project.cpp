@@ -164,10 +164,7 @@ bool TForm1::SaveAs() {
 // project, and the last run's undo is gone.
 void TForm1::refreshAfterReset() {
     UpdatingScope updating(m_updating);
-    QPushButton* undoExecution = m_runPages->UndoExecutionButton();
-    undoExecution->setEnabled(false);
-    undoExecution->setToolTip(tr("Undo Execution"));
-    m_actUndoExecution->setEnabled(false);
+    m_runPages->ResetUndoExecution();
     m_selectFiles->ReloadSourceList();
     m_rules->ReloadActions();
     m_rules->ReloadExtActions();

@@ -157,3 +157,17 @@ void TRunPages::Activate(bool executePage, bool xmlReport) {
 }
 
 } // namespace zentavo::ui
+
+namespace zentavo::ui {
+
+void TRunPages::ExecuteProject(bool) {}
+
+void TRunPages::UndoExecution() {}
+
+void TRunPages::ResetUndoExecution() {
+    m_undoExecution->setEnabled(false);
+    setHint(m_undoExecution, tr("Undo Execution"));
+    Q_EMIT UndoExecutionEnabled(false);
+}
+
+} // namespace zentavo::ui

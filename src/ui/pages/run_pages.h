@@ -39,7 +39,16 @@ public:
     QStringListModel& Log() const { return *m_log; }
     QPushButton* UndoExecutionButton() const { return m_undoExecution; }
 
+    // Runs the project: a test run into the preview grid, or a real run into the log.
+    void ExecuteProject(bool test);
+    // Undoes the last real run.
+    void UndoExecution();
+    // Forgets the last run's undo (after New or Open).
+    void ResetUndoExecution();
+
 Q_SIGNALS:
+    // Whether the last real run can be undone changed.
+    void UndoExecutionEnabled(bool enabled);
     void TestRequested();
     void ExecuteRequested();
     void UndoExecutionRequested();

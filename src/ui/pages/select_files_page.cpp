@@ -321,6 +321,15 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
     UpdateSourceButtons();
 }
 
+bool TSelectFilesPage::CheckAddFileToProject(int, const QString&) { return false; }
+
+void TSelectFilesPage::ClearFiles() {
+    m_host.Project().RemoveAllFiles();
+    m_sourceGrid->DeleteAllRows();
+    m_host.Icons().Clear();
+    UpdateSourceButtons();
+}
+
 void TSelectFilesPage::UpdateSourceButtons() {
     const bool empty = m_sourceGrid->IsEmpty();
     for (QToolButton* button : m_sourceButtons)

@@ -31,6 +31,11 @@ public:
     // the window thread behind the progress dialog; Cancel leaves the details blank. With
     // reuseShownRows, files already shown keep their rows and only new ones are read.
     void ReloadSourceList(bool reuseShownRows = false);
+    // Adds one file after the given data row (-1 appends); false, with a beep, when it is already
+    // listed and duplicates are not allowed.
+    bool CheckAddFileToProject(int row, const QString& fileName);
+    // Records the removal of every file and empties the list.
+    void ClearFiles();
     // Enables the source list's buttons by its contents.
     void UpdateSourceButtons();
 

@@ -1,0 +1,155 @@
+// Takes the pictures of the window that the README shows: every page and every dialog, with a
+// demo project of real files, saved as PNG files into the folder given as the first argument.
+// scripts/screenshots.sh runs it on a virtual X display.
+#include "project/zentavo_project.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/help_viewer.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/progress_dialog.h"
+#include "ui/dialogs/script_editor_dialog.h"
+#include "ui/main_window.h"
+#include "ui/services/message_box_prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+QString g_out;
+
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(30);
+    }
+}
+
+void save(QWidget* widget, const QString& name) {
+    settle();
+    const QString path = g_out + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!widget->grab().save(path))
+        QTextStream(stderr) << "cannot write " << path << Qt::endl;
+    else
+        QTextStream(stdout) << path << Qt::endl;
+}
+
+// A folder of photos and songs with a project that numbers and lower-cases them.
+QString makeDemo(const QString& root) {
+    QDir(root).mkpath(QStringLiteral("photos"));
+    QStringList files;
+    const char* names[] = {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "Holiday Beach.png",
+                           "Notes from the trip.txt", "IMG_0004.JPG", "Budget 2026.ods",
+                           "Song - Artist.mp3"};
+    int size = 1;
+    for (const char* name : names) {
+        const QString path = root + QStringLiteral("/photos/") + QString::fromUtf8(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(size * 733, 'x'));
+        size *= 3;
+        files.append(path);
+    }
+    TZentavoProject project;
+    project.AddFiles(files);
+    project.AddActions({QStringLiteral("USE_NUMERIC_SCHEMA:001;APPLYING:PREFIX;SEPARATOR:_;"),
+                        QStringLiteral("TO_LOWER"),
+                        QStringLiteral("REPLACE_SUBSTRING:img;photo;CASE_SENSITIVE:0;")});
+    project.AddExtActions({QStringLiteral("TO_LOWER")});
+    project.SetRenaming(true);
+    project.SetLogFile(root + QStringLiteral("/rename.log"));
+    const QString file = root + QStringLiteral("/holiday.zvp");
+    project.SaveToFile(file);
+    return file;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentavo Pro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: zentavo_screenshot_tour OUTPUT_FOLDER" << Qt::endl;
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
+    QTemporaryDir demo;
+    const QString projectFile = makeDemo(demo.path());
+    QDir::setCurrent(demo.path() + QStringLiteral("/photos"));
+
+    TForm1 window(nullptr, demo.path() + QStringLiteral("/settings.ini"));
+    window.resize(1000, 720);
+    window.show();
+    window.OpenProject(projectFile);
+
+    const struct {
+        TPageIndex page;
+        const char* name;
+    } pages[] = {{piSelectFiles, "1-select-files"},
+                 {piRenamingActions, "2-rules"},
+                 {piOptions, "3-execution-parameters"},
+                 {piPreview, "4-preview"},
+                 {piExecute, "5-execute"}};
+    for (const auto& page : pages) {
+        window.SetCurrentPage(page.page);
+        save(&window, QString::fromLatin1(page.name));
+    }
+    window.SetCurrentPage(piSelectFiles);
+
+    // Menus, dropped down over the window.
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = menu->objectName().mid(3).toLower();
+        menu->popup(window.mapToGlobal(QPoint(20, 20)));
+        save(menu, QStringLiteral("menu-") + name);
+        menu->hide();
+    }
+
+    TFrmOption options(&window);
+    options.show();
+    save(&options, QStringLiteral("dialog-options"));
+    options.hide();
+
+    TAboutDialog about(&window);
+    about.show();
+    save(&about, QStringLiteral("dialog-about"));
+    about.hide();
+
+    TProgressFrm progress(&window);
+    progress.setWindowTitle(QStringLiteral("Scanning folders in progress..."));
+    progress.SetLine(0, QStringLiteral("Scanning (1234 added)..."));
+    progress.SetLine(1, QStringLiteral("File:"));
+    progress.SetLine(2, demo.path() + QStringLiteral("/photos/IMG_0003.JPG"));
+    progress.SetProgress(1234, 4000);
+    progress.show();
+    save(&progress, QStringLiteral("dialog-progress"));
+    progress.hide();
+
+    TScriptEditorDialog script(&window, QStringLiteral("'<FILENO>: ' + <CURRENT_NAME>\r\n"
+                                                       "// one line per file\r\n"));
+    script.show();
+    save(&script, QStringLiteral("dialog-script-editor"));
+    script.hide();
+
+    TMessageBoxPrompts prompts(&window);
+    THelpViewer::ShowTopic(&window, prompts, QStringLiteral("introduction"));
+    if (THelpViewer* help = THelpViewer::Instance()) {
+        help->resize(760, 560);
+        save(help, QStringLiteral("dialog-help"));
+        help->close();
+    }
+
+    window.Project().SetToDefaults(); // nothing to ask about when the tour ends
+    return 0;
+}
