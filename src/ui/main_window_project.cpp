@@ -8,6 +8,7 @@
 #include "project/project_error.h"
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
+#include "ui/dialogs/background_work.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/options_page.h"
 #include "ui/pages/rules_page.h"
@@ -29,6 +30,9 @@
 namespace zentavo::ui {
 
 namespace {
+
+// Project files up to this size are read on the window thread: it takes milliseconds.
+constexpr qint64 kSyncLoadLimit = 256 * 1024;
 
 QString projectFilter() {
     return QObject::tr("Projects (*.zvp)") + QStringLiteral(";;") + QObject::tr("All files (*)");
@@ -101,7 +105,14 @@ bool TForm1::OpenProject(const QString& fileName) {
     // the open project exactly as it was.
     auto loaded = std::make_unique<TZentavoProject>();
     try {
-        loaded->LoadFromFile(full);
+        // A long project is read off the window thread; the new project has no connections
+        // yet, so nothing reaches the window from there.
+        if (QFileInfo(full).size() < kSyncLoadLimit) {
+            loaded->LoadFromFile(full);
+        } else {
+            runInBackground(this, tr("Opening project..."), full, 0,
+                            [&](TBackgroundProgress&) { loaded->LoadFromFile(full); });
+        }
     } catch (const ProjectError& error) {
         m_prompts->ShowError(error.message());
         return false;

@@ -4,7 +4,7 @@
 #include "grid/string_grid.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
-#include "ui/dialogs/progress_dialog.h"
+#include "ui/dialogs/background_work.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/file_grid_columns.h"
 #include "ui/pages/page_host.h"
@@ -16,8 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileSystemModel>
 #include <QHash>
 #include <QHBoxLayout>
@@ -25,13 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <atomic>
-#include <thread>
 
 namespace zentavo::ui {
 
@@ -282,37 +277,12 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
     if (files.size() <= kSyncReloadLimit) {
         rows = TFileRowReader().Rows(files);
     } else {
-        // The details of a long list are read on a worker while the window stays responsive
-        // behind the progress dialog; the rows reach the grid here, on the window thread.
-        std::atomic_bool cancel = false;
-        std::atomic_int done = 0;
-        std::atomic_bool finished = false;
-        std::thread worker([&] {
-            rows = TFileRowReader().Rows(files, &cancel, [&done](int count) { done = count; });
-            finished = true;
-        });
-        TProgressFrm progress(window());
-        progress.setWindowTitle(tr("Loading the file list..."));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.SetLine(0, tr("Reading file details..."));
-        connect(&progress, &TProgressFrm::CancelRequested, this, [&cancel] { cancel = true; });
-        QEventLoop loop;
-        QTimer poll;
-        QElapsedTimer shown;
-        shown.start();
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (finished) {
-                loop.quit();
-                return;
-            }
-            // Quick loads finish without a dialog flashing up.
-            if (!progress.isVisible() && shown.elapsed() > 300)
-                progress.show();
-            progress.SetProgress(done, int(files.size()));
-        });
-        poll.start(30);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        worker.join();
+        runInBackground(window(), tr("Loading the file list..."), tr("Reading file details..."),
+                        int(files.size()), [&](TBackgroundProgress& progress) {
+                            rows = TFileRowReader().Rows(
+                                files, &progress.cancel,
+                                [&progress](int count) { progress.done = count; });
+                        });
     }
     for (size_t i = 0; i < rows.size(); ++i)
         kept[readAt[i]] = std::move(rows[i]);
