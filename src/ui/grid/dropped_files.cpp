@@ -1,0 +1,20 @@
+#include "ui/grid/dropped_files.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace zentavo::ui {
+
+QStringList droppedLocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace zentavo::ui

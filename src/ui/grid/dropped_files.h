@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+class QMimeData;
+
+// The files a drag from a file manager carries.
+namespace zentavo::ui {
+
+// The local paths of the file URLs in the dragged data, in their order; URLs of other schemes
+// are left out. Null data or data without URLs gives the empty list.
+QStringList droppedLocalFiles(const QMimeData* data);
+
+} // namespace zentavo::ui
