@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -22,8 +23,13 @@ public:
     void Clear();
     int Count() const { return int(m_items.size()); }
 
+    // The extension the cache files a name under: from the last dot of the name's last path
+    // component, lower-cased, dot included; empty when that component has no dot.
+    static QString ExtensionOf(const QString& fileName);
+
 private:
     QHash<QString, QPixmap> m_items; // key: "1" or "0" for the form, then the extension
+    QPixmap m_missing[2];            // the missing-file picture, normal and selected
 };
 
 } // namespace zentavo::ui
