@@ -61,7 +61,8 @@ int majorVersionOf(const QString& version);
 // Reads the settings file value by value over the given defaults (LastFolder and Placement are
 // the caller's: the current folder and the window's normal rectangle). A missing or damaged file,
 // or a value that is missing or cannot be read, leaves that default; a recent project whose file
-// no longer exists is dropped. Never fails.
+// no longer exists is dropped. The mask history and the recent projects are those of the file
+// (empty without one). Never fails.
 TEnvironmentSettings loadEnvironmentSettings(const QString& path,
                                              const TEnvironmentSettings& defaults);
 
@@ -78,9 +79,10 @@ void pushMaskHistory(QStringList& masks, const QString& mask);
 // first) and keeps at most kMaxRecentProjects entries.
 void addRecentProject(QStringList& recents, const QString& fileName);
 
-// Where a saved window rectangle goes: itself when the screen nearest to it is the primary
-// screen, otherwise the primary screen's work area. screens are the screens' geometries;
-// primary indexes them. An empty saved rectangle stays empty.
+// Where a saved window rectangle goes: itself when the screen nearest to it (the one showing most
+// of it) is the primary screen, otherwise the primary screen's work area; a rectangle on no screen
+// at all goes to that work area too. screens are the screens' geometries; primary indexes them.
+// An empty saved rectangle, or a primary index outside screens, leaves the rectangle as it is.
 QRect placementOnScreens(const QRect& saved, const QList<QRect>& screens, int primary,
                          const QRect& primaryWorkArea);
 
