@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+// "About...": the program's icon, its title, its version and what it is for, with "OK".
+namespace zentavo::ui {
+
+class TAboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally over the parent.
+    static void Execute(QWidget* parent);
+};
+
+} // namespace zentavo::ui
