@@ -61,8 +61,8 @@ int majorVersionOf(const QString& version);
 // Reads the settings file value by value over the given defaults (LastFolder and Placement are
 // the caller's: the current folder and the window's normal rectangle). A missing or damaged file,
 // or a value that is missing or cannot be read, leaves that default; a recent project whose file
-// no longer exists is dropped. The mask history and the recent projects are those of the file
-// (empty without one). Never fails.
+// no longer exists is dropped. The mask history and the recent projects of an existing file
+// replace those of the defaults. Never fails.
 TEnvironmentSettings loadEnvironmentSettings(const QString& path,
                                              const TEnvironmentSettings& defaults);
 
