@@ -3,6 +3,7 @@
 #include "ui/grid/grid_view.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QScreen>
 
 #include <algorithm>
@@ -30,15 +31,16 @@ void TktGridView::AutoadjustColWidths(int ACol) {
 }
 
 int TktGridView::widestDataExtent(int col, int clientWidth) const {
-    // Every row is measured, except that nothing can beat a text as wide as the client allows:
-    // the loop stops there, and the result is the same as measuring all. A text equal to the
-    // previous one (a column of types, a column of one date) is not measured again.
+    // Every row is measured (no shortcut by text length is exact once kerning and fallback
+    // fonts count), except that nothing beats a text as wide as the client allows: the loop
+    // stops there with the same result. Texts that repeat (types, dates, sizes) are measured
+    // once, as long as the table of measured texts stays small.
+    constexpr qsizetype kRememberedTexts = 4096;
     const int limit = dataTextExtent(std::numeric_limits<int>::max() / 2, clientWidth);
     const bool plain = !OnGetCellParams;
     QFont font = this->font();
     QFontMetrics metrics(font);
-    QString previous;
-    int previousWidth = 0;
+    QHash<QString, int> measured;
     int widest = std::numeric_limits<int>::min();
     for (int row = 1; row < m_grid->RowCount() && widest < limit; ++row) {
         QString text;
@@ -56,17 +58,19 @@ int TktGridView::widestDataExtent(int col, int clientWidth) const {
             if (params.Font != font) {
                 font = params.Font;
                 metrics = QFontMetrics(font);
-                previous.clear();
-                previousWidth = 0;
+                measured.clear();
             }
         }
         int width = 0;
         if (!text.isEmpty()) {
-            if (text != previous) {
-                previousWidth = metrics.horizontalAdvance(text);
-                previous = std::move(text);
+            const auto found = measured.constFind(text);
+            if (found != measured.constEnd()) {
+                width = found.value();
+            } else {
+                width = metrics.horizontalAdvance(text);
+                if (measured.size() < kRememberedTexts)
+                    measured.insert(text, width);
             }
-            width = previousWidth;
         }
         widest = std::max(widest, dataTextExtent(width, clientWidth));
     }
