@@ -11,6 +11,13 @@
 
 namespace zentavo::ui {
 
+namespace {
+
+// The offset a cell's text has unless its owner moves it; the widths above count from it.
+constexpr int kDefaultTextOffset = 2;
+
+} // namespace
+
 void TktGridView::AutoadjustColWidths(int ACol) {
     if (!m_grid || ACol >= m_grid->ColCount())
         return;
@@ -34,7 +41,8 @@ int TktGridView::widestDataExtent(int col, int clientWidth) const {
     // Every row is measured (no shortcut by text length is exact once kerning and fallback
     // fonts count), except that nothing beats a text as wide as the client allows: the loop
     // stops there with the same result. Texts that repeat (types, dates, sizes) are measured
-    // once, as long as the table of measured texts stays small.
+    // once, as long as the table of measured texts stays small. A text that the owner moved
+    // right (for a picture) asks for that room too.
     constexpr qsizetype kRememberedTexts = 4096;
     const int limit = dataTextExtent(std::numeric_limits<int>::max() / 2, clientWidth);
     const bool plain = !OnGetCellParams;
@@ -44,6 +52,7 @@ int TktGridView::widestDataExtent(int col, int clientWidth) const {
     int widest = std::numeric_limits<int>::min();
     for (int row = 1; row < m_grid->RowCount() && widest < limit; ++row) {
         QString text;
+        int extraOffset = 0;
         if (plain) {
             text = m_grid->Cells(col, row);
             if (!text.isEmpty() && m_grid->OnGetEditProtected) {
@@ -55,21 +64,23 @@ int TktGridView::widestDataExtent(int col, int clientWidth) const {
         } else {
             TCellParams params = CellParams(col, row);
             text = std::move(params.Text);
+            extraOffset = std::max(0, params.TextOffset - kDefaultTextOffset);
             if (params.Font != font) {
                 font = params.Font;
                 metrics = QFontMetrics(font);
                 measured.clear();
             }
         }
-        int width = 0;
+        int width = extraOffset;
         if (!text.isEmpty()) {
             const auto found = measured.constFind(text);
             if (found != measured.constEnd()) {
-                width = found.value();
+                width += found.value();
             } else {
-                width = metrics.horizontalAdvance(text);
+                const int textWidth = metrics.horizontalAdvance(text);
                 if (measured.size() < kRememberedTexts)
-                    measured.insert(text, width);
+                    measured.insert(text, textWidth);
+                width += textWidth;
             }
         }
         widest = std::max(widest, dataTextExtent(width, clientWidth));

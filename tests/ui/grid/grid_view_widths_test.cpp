@@ -35,6 +35,18 @@ TEST_F(GridViewTest, AutoadjustColWidthsMakesTheWidestTextFit) {
     EXPECT_EQ(view->columnWidth(0), view->viewport()->width() - 8 + 6);
 }
 
+TEST_F(GridViewTest, AutoadjustColWidthsLeavesRoomForAPictureLeftOfTheText) {
+    view->OnGetCellParams = [](int col, int row, ui::TCellParams& params) {
+        if (col == 0 && row > 0)
+            params.TextOffset = 20;
+    };
+    view->AutoadjustColWidths(0);
+    const ui::TCellParams params = view->CellParams(0, 3);
+    EXPECT_FALSE(ui::cellTextIsCut(view->visualRect(grid->index(2, 0)), params,
+                                   textWidth(*view, params.Text)));
+    EXPECT_EQ(view->columnWidth(0), textWidth(*view, "charlie") + 18 + 8 + 6);
+}
+
 TEST_F(GridViewTest, AutoadjustColWidthsCountsCaptionsWithTheirMarks) {
     const QString caption = QStringLiteral("Size of the file in bytes, as a long caption");
     grid->SetCells(1, 0, caption);
