@@ -131,7 +131,7 @@ void THelpViewer::OnLinkClicked(const QUrl& url) {
 void THelpViewer::UpdateTitle() {
     const QString page = m_browser->documentTitle();
     const QString help = tr("%1 Help").arg(QCoreApplication::applicationName());
-    setWindowTitle(page.isEmpty() ? help : page + QStringLiteral(" - ") + help);
+    setWindowTitle(page.isEmpty() || page == help ? help : page + QStringLiteral(" - ") + help);
 }
 
 } // namespace zentavo::ui
