@@ -4,6 +4,7 @@
 
 #include "grid/sort_items.h"
 #include "grid/string_grid.h"
+#include "platform/date_time_text.h"
 #include "platform/paths.h"
 #include "project/project_error.h"
 #include "project/undo_captions.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -262,6 +264,22 @@ TEnvironmentSettings TForm1::defaultSettings() const {
     TEnvironmentSettings defaults;
     defaults.LastFolder = QDir::currentPath();
     defaults.Placement = normalGeometry();
+    // The default widths suit a small classic font; a desktop font is wider, so they grow with
+    // it, and the date columns fit a date-time text of this locale.
+    const QFontMetrics metrics(font());
+    const double scale = std::max(1.0, metrics.averageCharWidth() / 6.0);
+    const int dateWidth = metrics.horizontalAdvance(
+                              platform::dateTimeText(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)))) +
+                          16;
+    for (TGridSettings* grid :
+         {&defaults.SelFolderFilesGrid, &defaults.ProjectFilesGrid, &defaults.PreviewGrid}) {
+        for (int& width : grid->ColumnWidths)
+            width = int(width * scale);
+    }
+    for (TGridSettings* grid : {&defaults.SelFolderFilesGrid, &defaults.ProjectFilesGrid}) {
+        grid->ColumnWidths[1] = std::max(grid->ColumnWidths[1], dateWidth);
+        grid->ColumnWidths[4] = std::max(grid->ColumnWidths[4], dateWidth);
+    }
     return defaults;
 }
 

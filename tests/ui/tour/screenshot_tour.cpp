@@ -111,12 +111,15 @@ int main(int argc, char** argv) {
     // Menus, dropped down over the window.
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = menu->objectName().mid(3).toLower();
+        if (name.isEmpty())
+            continue;
         menu->popup(window.mapToGlobal(QPoint(20, 20)));
         save(menu, QStringLiteral("menu-") + name);
         menu->hide();
     }
 
     TFrmOption options(&window);
+    options.Load(window.Settings());
     options.show();
     save(&options, QStringLiteral("dialog-options"));
     options.hide();
