@@ -101,7 +101,8 @@ QWidget* TRunPages::createPanel() {
     m_undoExecution = new QPushButton(themedIcon(QStringLiteral("edit-undo")), tr("Undo"));
     m_undoExecution->setObjectName(QStringLiteral("BtnUndoExecution"));
     m_undoExecution->setEnabled(false);
-    setHint(m_undoExecution, tr("Undo Execution"));
+    m_undoHint = tr("Undo Execution");
+    setHint(m_undoExecution, m_undoHint);
     connect(m_test, &QPushButton::clicked, this, &TRunPages::TestRequested);
     connect(m_execute, &QPushButton::clicked, this, &TRunPages::ExecuteRequested);
     connect(m_undoExecution, &QPushButton::clicked, this, &TRunPages::UndoExecutionRequested);
@@ -145,29 +146,22 @@ void TRunPages::Activate(bool executePage, bool xmlReport) {
     m_execute->setVisible(executePage);
     m_undoExecution->setVisible(executePage);
     QSplitter* splitter = executePage ? m_executeSplitter : m_previewSplitter;
-    if (m_panel->parentWidget() != splitter) {
+    if (m_panel->parentWidget() != splitter || !m_panelSized) {
+        const QList<int> sizes = m_panelSized ? m_panel->parentWidget() == m_previewSplitter
+                                                    ? m_previewSplitter->sizes()
+                                                    : m_executeSplitter->sizes()
+                                              : QList<int>{};
         splitter->insertWidget(0, m_panel);
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({160, qMax(1, splitter->height() - 160)});
+        // The panel keeps its height when it moves; at first it takes a few lines of the report.
+        const int panelHeight = sizes.isEmpty() ? 170 : sizes.constFirst();
+        splitter->setSizes({panelHeight, qMax(1, splitter->height() - panelHeight)});
+        m_panelSized = true;
     }
     m_settings->setStringList(m_host.Project().GetSettings(xmlReport, true, true));
     QWidget* first = executePage ? static_cast<QWidget*>(m_execute) : m_test;
     first->setFocus();
-}
-
-} // namespace zentavo::ui
-
-namespace zentavo::ui {
-
-void TRunPages::ExecuteProject(bool) {}
-
-void TRunPages::UndoExecution() {}
-
-void TRunPages::ResetUndoExecution() {
-    m_undoExecution->setEnabled(false);
-    setHint(m_undoExecution, tr("Undo Execution"));
-    Q_EMIT UndoExecutionEnabled(false);
 }
 
 } // namespace zentavo::ui

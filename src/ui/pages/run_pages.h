@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/execution_run.h"
+
 #include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 class QListView;
 class QPushButton;
@@ -39,12 +43,23 @@ public:
     QStringListModel& Log() const { return *m_log; }
     QPushButton* UndoExecutionButton() const { return m_undoExecution; }
 
-    // Runs the project: a test run into the preview grid, or a real run into the log.
+    // Runs the project off the window thread with the progress dialog: a test run into the
+    // preview grid, or a real run into the log. Checks that fail, the questions and the final
+    // message go through the window's prompts; a run that fails shows the engine's message and
+    // leaves the log as it was. Returns when the run has ended; does nothing while a run is on.
     void ExecuteProject(bool test);
-    // Undoes the last real run.
+    // Undoes the last real run off the window thread; its error is shown and the undo stays
+    // enabled. Afterwards the folder browser is rescanned when it shows the target folder.
     void UndoExecution();
     // Forgets the last run's undo (after New or Open).
     void ResetUndoExecution();
+    // Whether a run or an undo is going on.
+    bool Running() const { return m_running; }
+
+    // Handed to the engine's run loop with every run (its clock and test hooks).
+    TRunOptions LoopOptions;
+    // Opens the log file when the user asks to after a run; the desktop's program by default.
+    std::function<void(const QString& path)> OpenFile;
 
 Q_SIGNALS:
     // Whether the last real run can be undone changed.
@@ -56,6 +71,14 @@ Q_SIGNALS:
 private:
     QWidget* createPanel();
     QSplitter* createPage(const QString& name, QWidget* bottom, int bottomMinHeight);
+    // The window the run's dialogs belong to.
+    QWidget* dialogParent() const;
+    // Whether the target choice on the options page is "Use the following folder:".
+    bool targetFolderChosen() const;
+    void setUndoState(bool enabled, const QString& hint);
+    void showPreview(std::vector<QStringList> rows);
+    void showLog(const QStringList& lines);
+    void rescanTargetFolder();
 
     IPageHost& m_host;
     QWidget* m_panel = nullptr;
@@ -72,6 +95,9 @@ private:
     QWidget* m_executePage = nullptr;
     QSplitter* m_previewSplitter = nullptr;
     QSplitter* m_executeSplitter = nullptr;
+    bool m_panelSized = false;
+    QString m_undoHint;
+    bool m_running = false;
 };
 
 } // namespace zentavo::ui

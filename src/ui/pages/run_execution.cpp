@@ -1,0 +1,149 @@
+// The run pages' runs: the test run into the preview grid, the real run into the log, and the
+// undo of the last real run, each off the window thread through the engine's run controller.
+#include "ui/pages/run_pages.h"
+
+#include "engine/run_controller.h"
+#include "grid/string_grid.h"
+#include "platform/paths.h"
+#include "project/zentavo_project.h"
+#include "ui/grid/grid_view.h"
+#include "ui/pages/page_host.h"
+#include "ui/pages/run_session.h"
+#include "ui/pages/select_files_page.h"
+#include "ui/services/environment_settings.h"
+#include "ui/services/widget_hints.h"
+
+#include <QAbstractButton>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStringListModel>
+
+namespace zentavo::ui {
+
+namespace {
+
+const QString kUndoExecution = QStringLiteral("Undo Execution");
+
+std::vector<QStringList> previewGridRows(const std::vector<TPreviewRow>& rows) {
+    std::vector<QStringList> gridRows;
+    gridRows.reserve(rows.size());
+    for (const TPreviewRow& row : rows)
+        gridRows.push_back(QStringList(row.begin(), row.end()));
+    return gridRows;
+}
+
+} // namespace
+
+QWidget* TRunPages::dialogParent() const {
+    return m_previewPage->window();
+}
+
+bool TRunPages::targetFolderChosen() const {
+    const auto* useFolder =
+        dialogParent()->findChild<QRadioButton*>(QStringLiteral("RBtnUseFolderLocation"));
+    if (useFolder)
+        return useFolder->isChecked();
+    return !m_host.Project().TargetDir().trimmed().isEmpty();
+}
+
+void TRunPages::ExecuteProject(bool test) {
+    if (m_running)
+        return;
+    const QScopedValueRollback running(m_running, true);
+    TZentavoProject& project = m_host.Project();
+    TRunSession session(m_host.Prompts(), dialogParent());
+    if (OpenFile)
+        session.OpenFile = OpenFile;
+    TRunController controller(project, session);
+    controller.UseTargetFolder = targetFolderChosen();
+    controller.XmlScreenLog = m_host.Settings().XMLLog;
+    controller.UndoEnabled = m_undoExecution->isEnabled();
+    controller.UndoHint = m_undoHint;
+    controller.LoopOptions = LoopOptions;
+    // The loop asks the clock first; that tells a run that got past its checks.
+    bool loopStarted = false;
+    controller.LoopOptions.Now = [&loopStarted, clock = LoopOptions.Now] {
+        loopStarted = true;
+        return clock ? clock() : QDateTime::currentDateTime();
+    };
+
+    std::vector<QStringList> rows;
+    session.PrepareResults = [&] {
+        if (test)
+            rows = previewGridRows(controller.PreviewRows());
+    };
+    session.ShowResults = [&] {
+        if (test)
+            showPreview(std::move(rows));
+        else
+            showLog(controller.ScreenLog());
+    };
+    session.Run(project, [&] { controller.ExecuteProject(test); });
+
+    // A test run that ended by an error shows no rows of its own, never those of an earlier run.
+    if (test && loopStarted && !session.ResultsShown())
+        m_previewGrid->DeleteAllRows();
+    if (!test)
+        setUndoState(controller.UndoEnabled, controller.UndoHint);
+}
+
+void TRunPages::UndoExecution() {
+    if (m_running)
+        return;
+    const QScopedValueRollback running(m_running, true);
+    TZentavoProject& project = m_host.Project();
+    TRunSession session(m_host.Prompts(), dialogParent());
+    session.BusyFromStart = true;
+    TRunController controller(project, session);
+    controller.UndoEnabled = m_undoExecution->isEnabled();
+    controller.UndoHint = m_undoHint;
+    session.Run(project, [&] { controller.UndoExecution(); });
+    if (!controller.UndoEnabled)
+        m_log->setStringList({});
+    setUndoState(controller.UndoEnabled, controller.UndoHint);
+    rescanTargetFolder();
+}
+
+void TRunPages::ResetUndoExecution() {
+    setUndoState(false, kUndoExecution);
+}
+
+void TRunPages::setUndoState(bool enabled, const QString& hint) {
+    // The run words its hint as "Undo Execution (project - finish time)".
+    m_undoHint = hint.startsWith(kUndoExecution)
+                     ? tr("Undo Execution") + hint.mid(kUndoExecution.size())
+                     : hint;
+    setHint(m_undoExecution, m_undoHint);
+    m_undoExecution->setEnabled(enabled);
+    Q_EMIT UndoExecutionEnabled(enabled);
+}
+
+void TRunPages::showPreview(std::vector<QStringList> rows) {
+    m_previewGrid->SetDataRows(std::move(rows));
+    m_previewView->SelectRow(1);
+}
+
+void TRunPages::showLog(const QStringList& lines) {
+    m_log->setStringList(lines);
+    if (lines.isEmpty())
+        return;
+    const QModelIndex last = m_log->index(int(lines.size()) - 1);
+    m_logView->setCurrentIndex(last);
+    m_logView->scrollTo(last);
+}
+
+// The folder browser shows the disk as it was before the undo when it shows the target folder.
+void TRunPages::rescanTargetFolder() {
+    const QString target = m_host.Project().TargetDir().trimmed();
+    const auto* files = dialogParent()->findChild<TSelectFilesPage*>();
+    if (target.isEmpty() || !files ||
+        !platform::samePath(platform::excludeTrailingDelimiter(files->Folder()),
+                            platform::excludeTrailingDelimiter(target)))
+        return;
+    if (auto* refresh = files->findChild<QAbstractButton*>(QStringLiteral("RefreshBtn")))
+        refresh->click();
+}
+
+} // namespace zentavo::ui

@@ -1,0 +1,350 @@
+// Runs from the window as a user starts them from the menu: the test run into the preview grid,
+// the real run into the log with its undo, the run's questions answered each way and Cancel in
+// the progress dialog, with the files checked on disk.
+#include "common/temp_dir.h"
+#include "window/scripted_prompts.h"
+
+#include "grid/string_grid.h"
+#include "project/zentavo_project.h"
+#include "ui/dialogs/progress_dialog.h"
+#include "ui/grid/grid_view.h"
+#include "ui/main_window.h"
+#include "ui/pages/run_pages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+struct RunWindow {
+    TestDir dir;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<TForm1> form;
+
+    RunWindow() {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        form = std::make_unique<TForm1>(std::move(scripted), dir.file("settings/1.ini"));
+        form->RunPages()->OpenFile = [](const QString&) {};
+    }
+    // Opens the project that setUp makes, saved as job.zvp in the test folder.
+    void open(const std::function<void(TZentavoProject&)>& setUp) {
+        TZentavoProject project;
+        setUp(project);
+        project.SaveToFile(dir.file("job.zvp"));
+        ASSERT_TRUE(form->OpenProject(dir.file("job.zvp")));
+    }
+    void trigger(const char* name) {
+        QAction* action = form->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+    TRunPages& run() const { return *form->RunPages(); }
+    QStringList log() const { return run().Log().stringList(); }
+    bool undoEnabled() const {
+        const bool button = run().UndoExecutionButton()->isEnabled();
+        EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("MnuUndoExecution"))->isEnabled(),
+                  button);
+        return button;
+    }
+    QStringList files(const QString& folder) const {
+        return QDir(dir.file(folder)).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+const TPromptAnswer Yes = TPromptAnswer::Yes;
+const TPromptAnswer No = TPromptAnswer::No;
+const TPromptAnswer Cancel = TPromptAnswer::Cancel;
+
+QStringList linesWith(const QStringList& lines, const QString& text) {
+    return lines.filter(text);
+}
+
+} // namespace
+
+TEST(RunPages, TestRunShowsFileRowsAndActionRowsAndTouchesNoFile) {
+    RunWindow w;
+    const QString a = w.dir.write("src/Alpha.TXT", "1");
+    const QString b = w.dir.write("src/Beta.TXT", "2");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a, b});
+        p.AddActions({QStringLiteral("TO_LOWER")});
+        p.AddExtActions({QStringLiteral("CHANGE_EXTENSION:.md;")});
+    });
+    w.trigger("MnuTest");
+
+    EXPECT_EQ(w.form->CurrentPage(), piPreview);
+    EXPECT_EQ(w.prompts->asked, QStringList{"Test finished. Please see log for details."});
+    const TktStringGrid& grid = w.run().PreviewGrid();
+    ASSERT_EQ(grid.RowCount(), 1 + 2 * 3);
+    EXPECT_EQ(grid.Rows(1), QStringList({"1", a, "", "", ""}));
+    EXPECT_EQ(grid.Rows(2), QStringList({"", "", "TO_LOWER", "alpha.TXT", ""}));
+    EXPECT_EQ(grid.Rows(3),
+              QStringList({"", "", "CHANGE_EXTENSION:.md;", w.dir.file("src/alpha.md"), ""}));
+    EXPECT_EQ(grid.Cells(0, 4), "2");
+    EXPECT_EQ(grid.Cells(3, 6), w.dir.file("src/beta.md"));
+    EXPECT_EQ(w.run().PreviewView()->currentIndex().row(), 0); // the first data row
+    EXPECT_EQ(w.files("src"), QStringList({"Alpha.TXT", "Beta.TXT"}));
+
+    // File rows are bold on light blue with source, action and target merged into one cell;
+    // actions are green and errors red in every row.
+    const auto params = [&](int col, int row) {
+        TCellParams p;
+        p.Text = grid.Cells(col, row);
+        w.run().PreviewView()->OnGetCellParams(col, row, p);
+        return p;
+    };
+    const TCellParams fileRow = params(1, 1);
+    EXPECT_EQ(fileRow.BackColor, QColor(196, 232, 255));
+    EXPECT_TRUE(fileRow.Font.bold());
+    EXPECT_EQ(fileRow.MergeCols, 2);
+    EXPECT_FALSE(params(2, 2).Font.bold());
+    EXPECT_EQ(params(2, 2).FontColor, QColor(0, 128, 0));
+    EXPECT_EQ(params(4, 3).FontColor, QColor(255, 0, 0));
+    EXPECT_EQ(params(2, 1).FontColor, QColor(0, 128, 0));
+}
+
+TEST(RunPages, RealRunAndItsUndoFromTheMenu) {
+    RunWindow w;
+    const QString a = w.dir.write("src/Alpha.TXT", "1");
+    const QString b = w.dir.write("src/Beta.TXT", "2");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a, b});
+        p.AddActions({QStringLiteral("TO_LOWER")});
+        p.AddExtActions({QStringLiteral("TO_LOWER")});
+        p.SetRenaming(true);
+    });
+    EXPECT_FALSE(w.undoEnabled());
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+
+    EXPECT_EQ(w.form->CurrentPage(), piExecute);
+    EXPECT_EQ(w.prompts->asked, QStringList({"Execute specified actions for selected files (2)?",
+                                             "2 files succesffully processed."}));
+    EXPECT_EQ(w.files("src"), QStringList({"alpha.txt", "beta.txt"}));
+    const QStringList log = w.log();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.constLast().startsWith("FinishTime: "));
+    EXPECT_TRUE(log.contains("Target2: " + w.dir.file("src/beta.txt")));
+    auto* logView = w.form->findChild<QListView*>(QStringLiteral("LstLog"));
+    EXPECT_EQ(logView->currentIndex().row(), log.size() - 1);
+    EXPECT_TRUE(w.undoEnabled());
+    const QString hint = w.run().UndoExecutionButton()->toolTip();
+    EXPECT_TRUE(hint.startsWith("Undo Execution (job.zvp - ")) << hint.toStdString();
+
+    w.prompts->asked.clear();
+    w.trigger("MnuUndoExecution");
+    EXPECT_TRUE(w.prompts->asked.isEmpty());
+    EXPECT_EQ(w.files("src"), QStringList({"Alpha.TXT", "Beta.TXT"}));
+    EXPECT_TRUE(w.log().isEmpty());
+    EXPECT_FALSE(w.undoEnabled());
+    EXPECT_EQ(w.run().UndoExecutionButton()->toolTip(), "Undo Execution");
+}
+
+TEST(RunPages, UndoThatFailsShowsItsErrorAndStaysEnabled) {
+    RunWindow w;
+    const QString a = w.dir.write("src/a.txt", "1");
+    const QString target = w.dir.file("out/new");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetTargetDir(target);
+    });
+    w.prompts->answers = {Yes, Yes};
+    w.trigger("MnuExecute");
+    ASSERT_EQ(w.prompts->asked.size(), 3);
+    EXPECT_EQ(w.prompts->asked[1], "Folder '" + target + "' does not exist. Create it now?");
+    EXPECT_EQ(w.files("out/new"), QStringList{"A.txt"});
+
+    // Something the user put into the created folder keeps it from being removed.
+    w.dir.write("out/new/mine.txt", "x");
+    w.trigger("MnuUndoExecution");
+    EXPECT_EQ(w.prompts->errors, QStringList{"Unable to delete folder\r\n'" + target + "'."});
+    EXPECT_EQ(w.files("out/new"), QStringList{"mine.txt"}); // the copy is gone all the same
+    EXPECT_EQ(w.files("src"), QStringList{"a.txt"});
+    EXPECT_TRUE(w.undoEnabled());
+    EXPECT_FALSE(w.log().isEmpty());
+}
+
+TEST(RunPages, OverwriteQuestionAnsweredEachWay) {
+    RunWindow w;
+    QStringList sources;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        sources << w.dir.write(QStringLiteral("src/%1.txt").arg(name), "new");
+        w.dir.write(QStringLiteral("out/%1.txt").arg(QString::fromLatin1(name).toUpper()), "old");
+    }
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles(sources);
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetTargetDir(w.dir.file("out"));
+        p.SetOverwriteExisting(true);
+        p.SetOverwritePrompt(true);
+    });
+    // Run, then Yes for a, No for b, Cancel for c; d is never reached.
+    w.prompts->answers = {Yes, Yes, No, Cancel};
+    w.trigger("MnuExecute");
+
+    const QString question = QStringLiteral("File '%1' already exists. Overwrite it?");
+    EXPECT_EQ(
+        w.prompts->asked,
+        QStringList({"Execute specified actions for selected files (4)?\r\n\r\nAttention! "
+                     "The project parameters will disable undo function.",
+                     question.arg(w.dir.file("out/A.txt")), question.arg(w.dir.file("out/B.txt")),
+                     question.arg(w.dir.file("out/C.txt")), "1 file succesffully processed."}));
+    EXPECT_EQ(w.dir.read("out/A.txt"), "new");
+    EXPECT_EQ(w.dir.read("out/B.txt"), "old");
+    EXPECT_EQ(w.dir.read("out/C.txt"), "old");
+    EXPECT_EQ(w.dir.read("out/D.txt"), "old");
+    EXPECT_EQ(linesWith(w.log(), "SKIPPED_EXISTING").size(), 1);
+    EXPECT_EQ(linesWith(w.log(), "USER_ABORT").size(), 1);
+    EXPECT_FALSE(w.undoEnabled()); // overwriting runs cannot be undone
+}
+
+TEST(RunPages, CreateTheFolderQuestionAnsweredEachWay) {
+    RunWindow w;
+    const QString a = w.dir.write("src/a.txt", "1");
+    const QString target = w.dir.file("out/new");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetTargetDir(target);
+    });
+    const QString question = "Folder '" + target + "' does not exist. Create it now?";
+
+    w.prompts->answers = {Cancel};
+    w.trigger("MnuTest");
+    EXPECT_EQ(w.prompts->asked, QStringList{question});
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(w.run().PreviewGrid().IsEmpty());
+
+    // A test run creates the folder when told to, and nothing in it.
+    w.prompts->asked.clear();
+    w.prompts->answers = {Yes};
+    w.trigger("MnuTest");
+    EXPECT_EQ(w.prompts->asked,
+              QStringList({question, "Test finished. Please see log for details."}));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(w.files("out/new").isEmpty());
+    EXPECT_EQ(w.run().PreviewGrid().Cells(3, 2), target + "/A.txt");
+}
+
+TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
+    RunWindow w;
+    constexpr int kFiles = 300;
+    QStringList sources;
+    for (int i = 0; i < kFiles; ++i)
+        sources << w.dir.write(QStringLiteral("src/f%1.txt").arg(i, 3, 10, QLatin1Char('0')), "x");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles(sources);
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetRenaming(true);
+    });
+    w.run().LoopOptions.BeforeFileOperation = [](const QString&, const QString&) {
+        QThread::msleep(2);
+    };
+    // Cancel as soon as the progress dialog shows; the window thread keeps serving it meanwhile.
+    QString progressLine;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        auto* dialog = w.form->findChild<TProgressFrm*>(QStringLiteral("ProgressFrm"));
+        if (!dialog || !dialog->isVisible() || !progressLine.isEmpty())
+            return;
+        progressLine = dialog->Line(0);
+        EXPECT_EQ(dialog->windowTitle(), "Copying / Renaming in progress...");
+        EXPECT_EQ(dialog->Line(1), "Source:");
+        EXPECT_EQ(dialog->Line(3), "Target:");
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                          Qt::LeftButton);
+    });
+    canceller.start(5);
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+    canceller.stop();
+
+    EXPECT_TRUE(progressLine.startsWith("Processing file ")) << progressLine.toStdString();
+    EXPECT_TRUE(progressLine.endsWith(" of 300...")) << progressLine.toStdString();
+    EXPECT_EQ(w.form->findChild<TProgressFrm*>(QStringLiteral("ProgressFrm")), nullptr);
+    EXPECT_EQ(linesWith(w.log(), "USER_ABORT").size(), 1);
+    int moved = 0;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("src/f%1").arg(i, 3, 10, QLatin1Char('0'));
+        const bool before = QFile::exists(w.dir.file(name + ".txt"));
+        const bool after =
+            QFile::exists(w.dir.file(name.toUpper().replace("SRC/", "src/") + ".txt"));
+        EXPECT_NE(before, after) << name.toStdString();
+        moved += after;
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, kFiles);
+    EXPECT_EQ(w.prompts->asked.constLast(),
+              QStringLiteral("%1 files succesffully processed.").arg(moved));
+    EXPECT_TRUE(w.undoEnabled());
+}
+
+TEST(RunPages, FailedRunShowsTheEngineMessageAndKeepsTheLog) {
+    RunWindow w;
+    const QString a = w.dir.write("src/a.txt", "1");
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetRenaming(true);
+    });
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+    const QStringList before = w.log();
+    ASSERT_FALSE(before.isEmpty());
+
+    w.form->Project().SetActions({QStringLiteral("ADD_SUFFIX:<;")});
+    w.prompts->asked.clear();
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+    EXPECT_EQ(w.prompts->asked, QStringList({"Execute specified actions for selected files (1)?",
+                                             "Invalid characters in path"}));
+    EXPECT_EQ(w.log(), before);
+    EXPECT_EQ(w.files("src"), QStringList{"A.txt"});
+
+    w.prompts->asked.clear();
+    w.trigger("MnuTest");
+    EXPECT_EQ(w.prompts->asked, QStringList{"Invalid characters in path"});
+    EXPECT_TRUE(w.run().PreviewGrid().IsEmpty());
+}
+
+TEST(RunPages, RunPanelMovesWithTheSettingsReport) {
+    RunWindow w;
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({w.dir.file("a.txt")});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+    });
+    auto* panel = w.form->findChild<QWidget*>(QStringLiteral("PnlRun"));
+    auto* report = w.form->findChild<QListView*>(QStringLiteral("LstSetting"));
+    const auto shown = [&] {
+        QStringList names;
+        for (const char* name : {"BtnTest", "BtnExec", "BtnUndoExecution"}) {
+            if (!w.form->findChild<QPushButton*>(QString::fromLatin1(name))->isHidden())
+                names << QString::fromLatin1(name);
+        }
+        return names;
+    };
+    w.form->SetCurrentPage(piPreview);
+    EXPECT_TRUE(w.run().PreviewPage()->isAncestorOf(panel));
+    EXPECT_EQ(shown(), QStringList{"BtnTest"});
+    const auto* model = qobject_cast<QStringListModel*>(report->model());
+    EXPECT_EQ(model->stringList(), w.form->Project().GetSettings(false, true, true));
+
+    w.form->Settings().XMLLog = true;
+    w.form->SetCurrentPage(piExecute);
+    EXPECT_TRUE(w.run().ExecutePage()->isAncestorOf(panel));
+    EXPECT_EQ(shown(), QStringList({"BtnExec", "BtnUndoExecution"}));
+    EXPECT_EQ(model->stringList(), w.form->Project().GetSettings(true, true, true));
+}
