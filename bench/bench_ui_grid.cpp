@@ -1,0 +1,129 @@
+// The grid view with long lists, on the offscreen platform: a caption click that sorts 100,000
+// rows of file data until the view has repainted, autosizing the columns of 100,000 rows, and
+// paging through 1,000,000 rows.
+#include "grid/string_grid.h"
+#include "ui/grid/grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <random>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+// Five columns like the source file list: path, modified, type, size, created.
+void fillFileList(TktStringGrid& grid, int rows) {
+    std::mt19937 random(42);
+    grid.SetColCount(5);
+    grid.SetRowCount(rows + 1);
+    grid.SetRows(0, {"Path", "Last modified", "Type", "Size", "Created"});
+    const QStringList types{"JPEG image", "PNG image", "Plain text document", "MP3 audio",
+                            "PDF document"};
+    const QStringList folders{"/home/user/Pictures/2019 Holidays/", "/home/user/Documents/",
+                              "/home/user/Music/Various Artists/Best of/", "/srv/share/scans/"};
+    for (int row = 1; row <= rows; ++row) {
+        const unsigned value = random();
+        const QString date = QStringLiteral("%1/%2/20%3 %4:%5:%6 PM")
+                                 .arg(value % 12 + 1)
+                                 .arg(value % 28 + 1)
+                                 .arg(10 + value % 15)
+                                 .arg(value % 12 + 1)
+                                 .arg(value % 60, 2, 10, QChar(u'0'))
+                                 .arg((value / 60) % 60, 2, 10, QChar(u'0'));
+        grid.SetRows(row, {folders[int(value % 4)] + QStringLiteral("IMG_%1.jpg").arg(value), date,
+                           types[int(value % 5)], QString::number(value % 10000000), date});
+    }
+}
+
+void fileListFormat(int col, TSortStyle& style, QString&, QString&) {
+    if (col == 1 || col == 4)
+        style = ssDate;
+    else if (col == 3)
+        style = ssNumeric;
+    else if (col == 2)
+        style = ssAnsiAlphaNoCase;
+}
+
+struct ShownGrid {
+    explicit ShownGrid(int rows) {
+        fillFileList(grid, rows);
+        grid.AutoSort = true;
+        grid.IgnoreObjectsOnSorting = true;
+        grid.OnGetColFormat = fileListFormat;
+        view = std::make_unique<TktGridView>();
+        view->SetGrid(&grid);
+        view->SetCaptionClickSort(true);
+        view->resize(1000, 700);
+        view->show();
+        QApplication::processEvents();
+    }
+    TktStringGrid grid;
+    std::unique_ptr<TktGridView> view;
+};
+
+void clickCaption(QHeaderView* header, int col) {
+    const QPointF pos(header->sectionViewportPosition(col) + header->sectionSize(col) / 2.0,
+                      header->height() / 2.0);
+    const QPointF global = header->viewport()->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &release);
+}
+
+// Each click is on another column, so every one is a full sort of the order the last one left.
+void BM_CaptionClickSort(benchmark::State& state) {
+    ShownGrid shown(int(state.range(0)));
+    const int columns[] = {0, 1, 3, 2, 4};
+    int click = 0;
+    for (auto _ : state) {
+        clickCaption(shown.view->horizontalHeader(), columns[click++ % 5]);
+        QApplication::processEvents(); // the view repaints
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CaptionClickSort)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_AutoadjustColWidths(benchmark::State& state) {
+    ShownGrid shown(int(state.range(0)));
+    for (auto _ : state) {
+        shown.view->AutoadjustColWidths(-1);
+        benchmark::DoNotOptimize(shown.view->columnWidth(0));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AutoadjustColWidths)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A page down anywhere in a long list, painted.
+void BM_ScrollAndPaint(benchmark::State& state) {
+    ShownGrid shown(int(state.range(0)));
+    QScrollBar* bar = shown.view->verticalScrollBar();
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        bar->setValue(int(random() % unsigned(bar->maximum() + 1)));
+        shown.view->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
