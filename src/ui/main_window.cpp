@@ -81,6 +81,12 @@ void TForm1::createPages() {
             &QAction::trigger);
     connect(m_runPages, &TRunPages::UndoExecutionEnabled, m_actUndoExecution,
             &QAction::setEnabled);
+    TktStringGrid& source = m_selectFiles->SourceGrid();
+    auto forgetTotal = [this] { m_sizeTotal = -1; };
+    connect(&source, &QAbstractItemModel::modelReset, this, forgetTotal);
+    connect(&source, &QAbstractItemModel::rowsInserted, this, forgetTotal);
+    connect(&source, &QAbstractItemModel::rowsRemoved, this, forgetTotal);
+    connect(&source, &QAbstractItemModel::dataChanged, this, forgetTotal);
     m_rules->ActionView()->installEventFilter(this);
     m_rules->ExtActionView()->installEventFilter(this);
 }
@@ -139,8 +145,10 @@ void TForm1::UpdateStatusCounter(bool selectionChange) {
     case piSelectFiles: {
         const auto [count, current] =
             counter(m_selectFiles->SourceView(), m_selectFiles->SourceGrid());
-        text = statusCounterText(count, current,
-                                 count ? fileGridSizeTotal(m_selectFiles->SourceGrid()) : 0);
+        // The total is summed again only after the list changed, not on every row move.
+        if (m_sizeTotal < 0)
+            m_sizeTotal = count ? fileGridSizeTotal(m_selectFiles->SourceGrid()) : 0;
+        text = statusCounterText(count, current, m_sizeTotal);
         break;
     }
     case piRenamingActions: {

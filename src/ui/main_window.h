@@ -79,6 +79,8 @@ public:
     void SetStatusText(const QString& text) override;
     void UpdateStatusCounter(bool selectionChange) override;
 
+    // The environment settings file the window reads and writes.
+    const QString& SettingsPath() const { return m_settingsPath; }
     QString StatusText() const;
     QString StatusCounter() const;
     TSelectFilesPage* SelectFilesPage() const { return m_selectFiles; }
@@ -122,6 +124,7 @@ private:
     TFileExtBitmaps LstSrcBitmaps;
     std::unique_ptr<TZentavoProject> RProject;
     int m_updating = 0;
+    qint64 m_sizeTotal = -1; // the source list's byte total; -1 until summed again
     bool m_closing = false;
 
     QTabWidget* Pages = nullptr;
