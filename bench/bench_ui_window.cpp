@@ -1,10 +1,10 @@
 // The main window with long lists, on the offscreen platform: opening a project of N real files
 // until its list is shown, with the longest time the window thread went without handling its
 // events (a 5 ms timer measures the gaps) and the process's peak memory.
+#include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/main_window.h"
 #include "ui/pages/select_files_page.h"
-#include "grid/string_grid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,9 +62,8 @@ void BM_OpenProject(benchmark::State& state) {
         QElapsedTimer sinceTick;
         QTimer tick;
         qint64 gap = 0;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            gap = std::max(gap, sinceTick.restart());
-        });
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { gap = std::max(gap, sinceTick.restart()); });
         tick.start(5);
         sinceTick.start();
         state.ResumeTiming();
@@ -84,8 +83,13 @@ void BM_OpenProject(benchmark::State& state) {
     state.counters["max_block_ms"] = double(maxGap);
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_OpenProject)->Arg(100000)->Arg(1000000)->Iterations(1)->Repetitions(1)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenProject)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -58,7 +58,9 @@ TForm1::TForm1(std::unique_ptr<IUserPrompts> prompts, QString settingsPath, QWid
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::createPages() {
     Pages = new QTabWidget;
@@ -77,10 +79,8 @@ void TForm1::createPages() {
     connect(Pages, &QTabWidget::currentChanged, this, &TForm1::pageChanged);
     connect(m_runPages, &TRunPages::TestRequested, m_actTest, &QAction::trigger);
     connect(m_runPages, &TRunPages::ExecuteRequested, m_actExecute, &QAction::trigger);
-    connect(m_runPages, &TRunPages::UndoExecutionRequested, m_actUndoExecution,
-            &QAction::trigger);
-    connect(m_runPages, &TRunPages::UndoExecutionEnabled, m_actUndoExecution,
-            &QAction::setEnabled);
+    connect(m_runPages, &TRunPages::UndoExecutionRequested, m_actUndoExecution, &QAction::trigger);
+    connect(m_runPages, &TRunPages::UndoExecutionEnabled, m_actUndoExecution, &QAction::setEnabled);
     TktStringGrid& source = m_selectFiles->SourceGrid();
     auto forgetTotal = [this] { m_sizeTotal = -1; };
     connect(&source, &QAbstractItemModel::modelReset, this, forgetTotal);
@@ -108,9 +108,13 @@ bool TForm1::CheckAddFileToProject(int row, const QString& fileName) {
     return m_selectFiles->CheckAddFileToProject(row, fileName);
 }
 
-void TForm1::ClearFiles() { m_selectFiles->ClearFiles(); }
+void TForm1::ClearFiles() {
+    m_selectFiles->ClearFiles();
+}
 
-TPageIndex TForm1::CurrentPage() const { return kVisiblePages[qMax(0, Pages->currentIndex())]; }
+TPageIndex TForm1::CurrentPage() const {
+    return kVisiblePages[qMax(0, Pages->currentIndex())];
+}
 
 void TForm1::SetCurrentPage(TPageIndex page) {
     for (int tab = 0; tab < int(std::size(kVisiblePages)); ++tab) {
@@ -126,11 +130,17 @@ void TForm1::pageChanged() {
     UpdateStatusCounter(true);
 }
 
-void TForm1::SetStatusText(const QString& text) { m_statusText->setText(text); }
+void TForm1::SetStatusText(const QString& text) {
+    m_statusText->setText(text);
+}
 
-QString TForm1::StatusText() const { return m_statusText->text(); }
+QString TForm1::StatusText() const {
+    return m_statusText->text();
+}
 
-QString TForm1::StatusCounter() const { return m_statusCounter->text(); }
+QString TForm1::StatusCounter() const {
+    return m_statusCounter->text();
+}
 
 void TForm1::UpdateStatusCounter(bool selectionChange) {
     auto counter = [selectionChange](TktGridView* view, const TktStringGrid& grid) {

@@ -2,9 +2,9 @@
 // with its split open button, and the small dialogs the menus open.
 #include "ui/main_window.h"
 
+#include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/help_viewer.h"
-#include "project/zentavo_project.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/pages/options_page.h"
 #include "ui/pages/run_pages.h"
@@ -32,8 +32,7 @@ QAction* makeAction(QObject* owner, const QString& name, const QString& text,
 }
 
 // A toolbar button of an action: the hint names the key.
-QToolButton* toolButton(QToolBar* bar, QAction* action, const QString& name,
-                        const QString& hint) {
+QToolButton* toolButton(QToolBar* bar, QAction* action, const QString& name, const QString& hint) {
     bar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
     button->setObjectName(name);
@@ -45,18 +44,18 @@ QToolButton* toolButton(QToolBar* bar, QAction* action, const QString& name,
 } // namespace
 
 void TForm1::createActions() {
-    m_actNew = makeAction(this, QStringLiteral("MnuNew"), tr("New"),
-                          QStringLiteral("document-new"));
+    m_actNew =
+        makeAction(this, QStringLiteral("MnuNew"), tr("New"), QStringLiteral("document-new"));
     m_actNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(m_actNew, &QAction::triggered, this, [this] { NewProject(); });
 
-    m_actOpen = makeAction(this, QStringLiteral("MnuOpen"), tr("Open..."),
-                           QStringLiteral("document-open"));
+    m_actOpen =
+        makeAction(this, QStringLiteral("MnuOpen"), tr("Open..."), QStringLiteral("document-open"));
     m_actOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(m_actOpen, &QAction::triggered, this, &TForm1::openFromDialog);
 
-    m_actSave = makeAction(this, QStringLiteral("MnuSave"), tr("Save"),
-                           QStringLiteral("document-save"));
+    m_actSave =
+        makeAction(this, QStringLiteral("MnuSave"), tr("Save"), QStringLiteral("document-save"));
     m_actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_actSave, &QAction::triggered, this, [this] { Save(); });
 
@@ -66,16 +65,16 @@ void TForm1::createActions() {
     m_actExit = makeAction(this, QStringLiteral("MnuExit"), tr("Exit"));
     connect(m_actExit, &QAction::triggered, this, &TForm1::close);
 
-    m_actUndo = makeAction(this, QStringLiteral("MnuUndo"), tr("Undo"),
-                           QStringLiteral("edit-undo"));
+    m_actUndo =
+        makeAction(this, QStringLiteral("MnuUndo"), tr("Undo"), QStringLiteral("edit-undo"));
     m_actUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_actUndo, &QAction::triggered, this, [this] {
         m_options->FlushEdits();
         RProject->Undo();
     });
 
-    m_actRedo = makeAction(this, QStringLiteral("MnuRedo"), tr("Redo"),
-                           QStringLiteral("edit-redo"));
+    m_actRedo =
+        makeAction(this, QStringLiteral("MnuRedo"), tr("Redo"), QStringLiteral("edit-redo"));
     m_actRedo->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     connect(m_actRedo, &QAction::triggered, this, [this] { RProject->Redo(); });
 
@@ -97,8 +96,7 @@ void TForm1::createActions() {
         m_runPages->ExecuteProject(true);
     });
 
-    m_actUndoExecution = makeAction(this, QStringLiteral("MnuUndoExecution"),
-                                    tr("Undo Execution"));
+    m_actUndoExecution = makeAction(this, QStringLiteral("MnuUndoExecution"), tr("Undo Execution"));
     m_actUndoExecution->setEnabled(false);
     connect(m_actUndoExecution, &QAction::triggered, this, [this] {
         SetCurrentPage(piExecute);
@@ -115,11 +113,10 @@ void TForm1::createActions() {
             [this] { ShowHelp(QStringLiteral("introduction")); });
 
     m_actHowTo = makeAction(this, QStringLiteral("MnuHowTo"), tr("How to..."));
-    connect(m_actHowTo, &QAction::triggered, this,
-            [this] { ShowHelp(QStringLiteral("how-to")); });
+    connect(m_actHowTo, &QAction::triggered, this, [this] { ShowHelp(QStringLiteral("how-to")); });
 
-    m_actSoftwareUpdate = makeAction(this, QStringLiteral("MnuSoftwareUpdate"),
-                                     tr("Software Update"));
+    m_actSoftwareUpdate =
+        makeAction(this, QStringLiteral("MnuSoftwareUpdate"), tr("Software Update"));
     m_actSoftwareUpdate->setVisible(false);
 
     m_actAbout = makeAction(this, QStringLiteral("MnuAbout"), tr("About..."));
@@ -202,9 +199,9 @@ void TForm1::createToolBar() {
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(QStringLiteral("https://zentavo.example.org/"),
-                                     tr("zentavo.example.org")));
+    auto* link = new QLabel(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QStringLiteral("https://zentavo.example.org/"), tr("zentavo.example.org")));
     link->setObjectName(QStringLiteral("LblWebSite"));
     link->setOpenExternalLinks(true);
     link->setContentsMargins(0, 0, 8, 0);
@@ -221,8 +218,12 @@ void TForm1::showOptionsDialog() {
     updateTitle();
 }
 
-void TForm1::showAbout() { TAboutDialog::Execute(this); }
+void TForm1::showAbout() {
+    TAboutDialog::Execute(this);
+}
 
-void TForm1::ShowHelp(const QString& topic) { THelpViewer::ShowTopic(this, *m_prompts, topic); }
+void TForm1::ShowHelp(const QString& topic) {
+    THelpViewer::ShowTopic(this, *m_prompts, topic);
+}
 
 } // namespace zentavo::ui

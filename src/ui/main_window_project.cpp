@@ -71,8 +71,8 @@ void TForm1::updateTitle() {
 bool TForm1::askSaveChanges() {
     if (!RProject->Modified())
         return true;
-    const QString question = tr("Project '%1' was changed. Do you want to save it?")
-                                 .arg(GetProjectName(false));
+    const QString question =
+        tr("Project '%1' was changed. Do you want to save it?").arg(GetProjectName(false));
     switch (m_prompts->AskYesNoCancel(question)) {
     case TPromptAnswer::Cancel:
         return false;
@@ -166,10 +166,10 @@ bool TForm1::Save() {
 }
 
 bool TForm1::SaveAs() {
-    const QString start = RProject->FileName().isEmpty() ? GetProjectName(false)
-                                                         : RProject->FileName();
-    const QString file = m_prompts->AskSaveFileName(tr("Save project as"), start,
-                                                    projectFilter(), QStringLiteral("zvp"));
+    const QString start =
+        RProject->FileName().isEmpty() ? GetProjectName(false) : RProject->FileName();
+    const QString file = m_prompts->AskSaveFileName(tr("Save project as"), start, projectFilter(),
+                                                    QStringLiteral("zvp"));
     return !file.isEmpty() && SaveProject(file);
 }
 
@@ -213,8 +213,7 @@ void TForm1::afterUndoRedo(const QString& data) {
     auto is = [&type](const char* name) {
         return type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
-    if (is("InvertBooleanProperty") || is("ChangeIntegerProperty") ||
-        is("ChangeStringProperty")) {
+    if (is("InvertBooleanProperty") || is("ChangeIntegerProperty") || is("ChangeStringProperty")) {
         if (property.compare(QLatin1String("Renaming"), Qt::CaseInsensitive) == 0)
             m_rules->RefreshMainAction();
         else
@@ -268,14 +267,19 @@ TEnvironmentSettings TForm1::defaultSettings() const {
     // it, and the date columns fit a date-time text of this locale.
     const QFontMetrics metrics(font());
     const double scale = std::max(1.0, metrics.averageCharWidth() / 6.0);
-    const int dateWidth = metrics.horizontalAdvance(
-                              platform::dateTimeText(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)))) +
+    const int dateWidth = metrics.horizontalAdvance(platform::dateTimeText(
+                              QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)))) +
                           16;
     for (TGridSettings* grid :
          {&defaults.SelFolderFilesGrid, &defaults.ProjectFilesGrid, &defaults.PreviewGrid}) {
         for (int& width : grid->ColumnWidths)
             width = int(width * scale);
     }
+    QFont bold = font();
+    bold.setBold(true);
+    defaults.PreviewGrid.ColumnWidths[0] =
+        std::max(defaults.PreviewGrid.ColumnWidths[0],
+                 QFontMetrics(bold).horizontalAdvance(tr("File no")) + 12);
     for (TGridSettings* grid : {&defaults.SelFolderFilesGrid, &defaults.ProjectFilesGrid}) {
         grid->ColumnWidths[1] = std::max(grid->ColumnWidths[1], dateWidth);
         grid->ColumnWidths[4] = std::max(grid->ColumnWidths[4], dateWidth);
@@ -310,8 +314,7 @@ void TForm1::applySettings() {
     const QRect workArea = QGuiApplication::primaryScreen()
                                ? QGuiApplication::primaryScreen()->availableGeometry()
                                : QRect();
-    const QRect placement =
-        placementOnScreens(m_settings.Placement, screens, primary, workArea);
+    const QRect placement = placementOnScreens(m_settings.Placement, screens, primary, workArea);
     if (placement.isValid())
         setGeometry(placement);
     if (m_settings.Maximized)
@@ -325,8 +328,7 @@ void TForm1::collectSettings() {
     m_settings.Placement = normalGeometry();
     m_settings.Maximized = isMaximized();
     m_settings.SelFolderFilesGrid.ColumnWidths = m_selectFiles->FileView()->ColumnWidths();
-    m_settings.SelFolderFilesGrid.SortOrder =
-        sortItemsText(m_selectFiles->FileGrid().SortItems());
+    m_settings.SelFolderFilesGrid.SortOrder = sortItemsText(m_selectFiles->FileGrid().SortItems());
     m_settings.ProjectFilesGrid.ColumnWidths = m_selectFiles->SourceView()->ColumnWidths();
     m_settings.PreviewGrid.ColumnWidths = m_runPages->PreviewView()->ColumnWidths();
 }

@@ -93,6 +93,9 @@ void TktGridView::onCaptionClicked(int col, bool shift) {
 TCellParams TktGridView::CellParams(int ACol, int ARow, bool selected) const {
     TCellParams params;
     const bool fixed = ARow == 0;
+    // The blank row of an empty grid is a placeholder, never shown as selected.
+    if (selected && m_grid && m_grid->RowCount() == 2 && m_grid->IsEmpty())
+        selected = false;
     params.Fixed = fixed;
     params.Selected = selected;
     const QWidget* source = fixed ? static_cast<const QWidget*>(m_header) : this;

@@ -8,7 +8,9 @@ namespace zentavo::ui {
 
 namespace {
 
-QString title() { return QApplication::applicationName(); }
+QString title() {
+    return QApplication::applicationName();
+}
 
 // A file dialog of the desktop with the suffix added to names typed without one.
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
@@ -45,8 +47,7 @@ bool TMessageBoxPrompts::AskYesNo(const QString& question) {
 }
 
 bool TMessageBoxPrompts::AskOkCancel(const QString& question) {
-    return QMessageBox::question(m_parent, title(), question,
-                                 QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(m_parent, title(), question, QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
@@ -59,15 +60,13 @@ void TMessageBoxPrompts::ShowInformation(const QString& message) {
 }
 
 QString TMessageBoxPrompts::AskOpenFileName(const QString& caption, const QString& startPath,
-                                            const QString& filter,
-                                            const QString& defaultSuffix) {
+                                            const QString& filter, const QString& defaultSuffix) {
     return runFileDialog(m_parent, QFileDialog::AcceptOpen, caption, startPath, filter,
                          defaultSuffix);
 }
 
 QString TMessageBoxPrompts::AskSaveFileName(const QString& caption, const QString& startPath,
-                                            const QString& filter,
-                                            const QString& defaultSuffix) {
+                                            const QString& filter, const QString& defaultSuffix) {
     return runFileDialog(m_parent, QFileDialog::AcceptSave, caption, startPath, filter,
                          defaultSuffix);
 }

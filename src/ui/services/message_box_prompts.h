@@ -17,10 +17,10 @@ public:
     bool AskOkCancel(const QString& question) override;
     void ShowError(const QString& message) override;
     void ShowInformation(const QString& message) override;
-    QString AskOpenFileName(const QString& caption, const QString& startPath,
-                            const QString& filter, const QString& defaultSuffix) override;
-    QString AskSaveFileName(const QString& caption, const QString& startPath,
-                            const QString& filter, const QString& defaultSuffix) override;
+    QString AskOpenFileName(const QString& caption, const QString& startPath, const QString& filter,
+                            const QString& defaultSuffix) override;
+    QString AskSaveFileName(const QString& caption, const QString& startPath, const QString& filter,
+                            const QString& defaultSuffix) override;
     QString AskFolder(const QString& caption, const QString& startFolder) override;
 
 private:

@@ -48,8 +48,13 @@ void save(QWidget* widget, const QString& name) {
 QString makeDemo(const QString& root) {
     QDir(root).mkpath(QStringLiteral("photos"));
     QStringList files;
-    const char* names[] = {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "Holiday Beach.png",
-                           "Notes from the trip.txt", "IMG_0004.JPG", "Budget 2026.ods",
+    const char* names[] = {"IMG_0001.JPG",
+                           "IMG_0002.JPG",
+                           "IMG_0003.JPG",
+                           "Holiday Beach.png",
+                           "Notes from the trip.txt",
+                           "IMG_0004.JPG",
+                           "Budget 2026.ods",
                            "Song - Artist.mp3"};
     int size = 1;
     for (const char* name : names) {
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
     window.SetCurrentPage(piSelectFiles);
 
     // Menus, dropped down over the window.
-    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QMenu* menu :
+         window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = menu->objectName().mid(3).toLower();
         if (name.isEmpty())
             continue;

@@ -6,9 +6,9 @@
 #include "window/scripted_prompts.h"
 
 #include "project/zentavo_project.h"
+#include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/pages/select_files_page.h"
-#include "ui/grid/grid_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -175,7 +175,8 @@ TEST(MainWindow, StatusCounterCountsRowsAndSizes) {
 
     QStringList files;
     for (int i = 0; i < 10; ++i)
-        files.append(w.dir.write(QStringLiteral("f%1.txt").arg(i), QByteArray(i < 3 ? 512 : 0, 'x')));
+        files.append(
+            w.dir.write(QStringLiteral("f%1.txt").arg(i), QByteArray(i < 3 ? 512 : 0, 'x')));
     ASSERT_TRUE(w.form->OpenProject(w.projectFile("ten.zvp", files)));
     w.form->SelectFilesPage()->SourceView()->SelectRow(3);
     EXPECT_EQ(w.form->StatusCounter(), " 3/10  (1.5 Kb)");

@@ -40,9 +40,7 @@ public:
                             const QString&) override {
         return nextFile(caption);
     }
-    QString AskFolder(const QString& caption, const QString&) override {
-        return nextFile(caption);
-    }
+    QString AskFolder(const QString& caption, const QString&) override { return nextFile(caption); }
 
 private:
     zentavo::ui::TPromptAnswer next() {
