@@ -7,11 +7,16 @@
 #include "platform/instance_lock.h"
 #include "ui/main_window.h"
 #include "ui/services/icons.h"
+#include "ui/startup_step.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
 
 #include <cstddef>
 #include <cstdio>
@@ -33,14 +38,37 @@ QStringList argumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-int runWindow(int argc, char** argv) {
+// The window in the language of the desktop's locale where the program has a translation for it:
+// its own texts (installed under the prefix's share/, or beside the executable in a build
+// folder), then Qt's texts of that language (the buttons of its dialogs).
+void installTranslators(QApplication& app) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    auto* own = new QTranslator(&app);
+    const QString name = QStringLiteral("zentavo"), prefix = QStringLiteral("_");
+    if (!own->load(QLocale::system(), name, prefix,
+                   dir + QStringLiteral("/../share/zentavo/translations")) &&
+        !own->load(QLocale::system(), name, prefix, dir + QStringLiteral("/translations")))
+        return;
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(own->language()), QStringLiteral("qtbase"), prefix,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
+// The main window; once it is shown, the start-up step handles the command line (a project or
+// files a file manager opened the program with) or checks for a newer version.
+int runWindow(int argc, char** argv, const zentavo::TCommandLine& line) {
     QApplication app(argc, argv);
     setIdentity();
+    installTranslators(app);
     QApplication::setWindowIcon(zentavo::ui::applicationIcon());
     QApplication::setDesktopFileName(QStringLiteral("zentavo"));
     const zentavo::platform::InstanceLock lock;
     zentavo::ui::TForm1 window;
     window.show();
+    QTimer::singleShot(0, &window,
+                       [&window, &line] { zentavo::ui::ScheduleStartupStep(window, line); });
     return QApplication::exec();
 }
 
@@ -50,7 +78,7 @@ int main(int argc, char** argv) {
     const zentavo::TCommandLine line = zentavo::ParseCommandLine(argumentsOf(argc, argv));
     // The dry run is a batch-mode job even without "/s": it only reports.
     if (!line.Help && !line.Version && !line.Silent && !line.Test)
-        return runWindow(argc, argv);
+        return runWindow(argc, argv, line);
 
     QCoreApplication app(argc, argv);
     setIdentity();

@@ -1,0 +1,149 @@
+#include "ui/startup_step.h"
+
+#include "app/command_line.h"
+#include "ui/dialogs/progress_dialog.h"
+#include "ui/grid/grid_view.h"
+#include "ui/main_window.h"
+#include "ui/pages/run_pages.h"
+#include "ui/pages/select_files_page.h"
+#include "ui/services/user_prompts.h"
+#include "ui/update_notifier.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zentavo::ui {
+
+namespace {
+
+// How often a waiting start-up step looks whether the window is free.
+constexpr int kWaitPollMs = 50;
+// The first look waits this long: a folder scan that the window started with shows its progress
+// dialog by then if it is still going, and the step then waits for it to end.
+constexpr int kFirstLookMs = 400;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TStartupStep", text);
+}
+
+bool hasSwitches(const TCommandLine& line) {
+    return !line.ProjectFile.isEmpty() || line.ClearFiles || line.Save || line.Execute ||
+           !line.SaveAsFile.isEmpty() || !line.AddFile.isEmpty();
+}
+
+// A file the window opens as a project rather than adds: its extension, or a project's first
+// word, says so.
+bool isProjectFile(const QFileInfo& info) {
+    if (info.suffix().compare(QLatin1String("zvp"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(64);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    return head.toLower().startsWith("object ");
+}
+
+QString absolute(const QString& name) {
+    return QFileInfo(name).absoluteFilePath();
+}
+
+void runSwitches(TForm1& form, const TCommandLine& line) {
+    if (line.ProjectFile.isEmpty())
+        return;
+    const QFileInfo project(line.ProjectFile);
+    if (project.isFile() && !form.OpenProject(project.absoluteFilePath()))
+        return;
+    if (line.ClearFiles)
+        form.ClearFiles();
+    if (!line.AddFile.isEmpty())
+        form.CheckAddFileToProject(-1, absolute(line.AddFile));
+    if (line.Save)
+        form.Save();
+    if (!line.SaveAsFile.isEmpty())
+        form.SaveProject(absolute(line.SaveAsFile));
+    if (line.Execute) {
+        form.SetCurrentPage(piExecute);
+        form.RunPages()->ExecuteProject(false);
+    }
+}
+
+// Files and folders added as a drop on the source list adds them: appended, folders scanned,
+// never a duplicate.
+void dropOnSourceList(TForm1& form, const QStringList& names) {
+    form.SetCurrentPage(piSelectFiles);
+    TktGridView* view = form.SelectFilesPage()->SourceView();
+    QStringList files;
+    for (const QString& name : names)
+        files.append(absolute(name));
+    Q_EMIT view->FilesDropped(QPoint(0, view->viewport()->height()), files);
+}
+
+void runPlainArguments(TForm1& form, const QStringList& arguments) {
+    IUserPrompts& prompts = form.Prompts();
+    const QString joined = arguments.join(u' ');
+    const QFileInfo path(joined);
+    const auto askFiles = [&] {
+        return prompts.AskYesNo(tr("Do you wish to add the files/folders to the project '%1'?")
+                                    .arg(form.GetProjectName(false)));
+    };
+    if (path.isFile() && isProjectFile(path)) {
+        form.OpenProject(path.absoluteFilePath());
+    } else if (path.isFile()) {
+        if (askFiles())
+            dropOnSourceList(form, {joined});
+    } else if (path.isDir()) {
+        if (prompts.AskYesNo(tr("Do you wish to add the folder '%1' to the project '%2'?")
+                                 .arg(path.absoluteFilePath(), form.GetProjectName(false))))
+            dropOnSourceList(form, {joined});
+    } else if (QFileInfo::exists(arguments.constFirst())) {
+        if (askFiles())
+            dropOnSourceList(form, arguments);
+    } else {
+        prompts.ShowError(tr("File '%1' does not exist.").arg(joined));
+    }
+}
+
+} // namespace
+
+bool WindowBusy() {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* window) {
+        return qobject_cast<TProgressFrm*>(window) && window->isVisible();
+    });
+}
+
+void RunStartupStep(TForm1& form, const TCommandLine& line) {
+    if (!line.PlainArguments.isEmpty())
+        runPlainArguments(form, line.PlainArguments);
+    else if (hasSwitches(line))
+        runSwitches(form, line);
+    else
+        TUpdateNotifier::Of(form).StartAutomaticCheck();
+}
+
+void ScheduleStartupStep(TForm1& form, const TCommandLine& line) {
+    auto* poll = new QTimer(&form);
+    poll->setInterval(kWaitPollMs);
+    const auto runWhenFree = [&form, line, poll] {
+        if (WindowBusy() || !poll->isActive())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        RunStartupStep(form, line);
+    };
+    QObject::connect(poll, &QTimer::timeout, &form, runWhenFree);
+    QTimer::singleShot(kFirstLookMs, poll, [poll, runWhenFree] {
+        poll->start();
+        runWhenFree();
+    });
+}
+
+} // namespace zentavo::ui
