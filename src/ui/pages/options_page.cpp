@@ -3,7 +3,7 @@
 #include "engine/one_line_form.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
-#include "ui/dialogs/script_editor_dialog.h"
+#include "ui/dialogs/expression_builder.h"
 #include "ui/pages/page_host.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
@@ -60,8 +60,8 @@ QHBoxLayout* editRow(QLineEdit* edit, QToolButton* button) {
 
 TOptionsPage::TOptionsPage(IPageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("tsOptions"));
-    EditScript = [](QWidget* parentWidget, QString& text) {
-        return TScriptEditorDialog::Edit(parentWidget, text);
+    EditScript = [this](QWidget* parentWidget, QString& text) {
+        return TExprFrm::Edit(parentWidget, m_host.Prompts(), text, false);
     };
 
     // Target location.

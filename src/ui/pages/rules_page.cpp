@@ -1,17 +1,29 @@
 #include "ui/pages/rules_page.h"
 
+#include "engine/action_columns.h"
+#include "engine/action_preview.h"
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
+#include "ui/dialogs/action_dialog.h"
 #include "ui/grid/grid_view.h"
+#include "ui/pages/new_names_model.h"
+#include "ui/pages/new_names_worker.h"
 #include "ui/pages/page_host.h"
+#include "ui/services/icons.h"
+#include "ui/services/status_texts.h"
+#include "ui/services/widget_hints.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zentavo::ui {
@@ -19,8 +31,14 @@ namespace zentavo::ui {
 namespace {
 
 constexpr int kExtensionPanelMinHeight = 170;
+constexpr int kNewNamesPanelMinHeight = 150;
 
 enum TActionColumn { acType, acParameters, acPreview, acCount };
+
+const QColor kCaptionColor(128, 0, 0);
+const QColor kPreviewBackColor(255, 255, 221);
+const QColor kPreviewTextColor(0, 0, 128);
+const QColor kPreviewErrorColor(255, 0, 0);
 
 QStringList actionKindTexts() {
     return {
@@ -39,17 +57,37 @@ QStringList actionKindTexts() {
     };
 }
 
+QString errorPrefix() {
+    return QObject::tr("ERROR: ");
+}
+
+QFont courierFont(const QFont& base, bool bold) {
+    QFont font = base;
+    font.setFamily(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(bold);
+    return font;
+}
+
+// Whether two lists are known to hold the same texts, cheaply when one is a copy of the other.
+bool sameList(const QStringList& a, const QStringList& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 } // namespace
 
 QStringList actionGridRow(const QString& action) {
-    const qsizetype colon = action.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {action, QString(), QString()};
-    return {action.left(colon), action.mid(colon + 1), QString()};
+    const TActionColumns columns = splitActionColumns(action);
+    return {columns.Type, columns.Parameters, QString()};
+}
+
+QString TRulesPage::actionKindText(TActionKind kind) {
+    return actionKindTexts().value(int(kind));
 }
 
 TRulesPage::TRulesPage(IPageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("tsRenamingActions"));
+    RunActionDialog = [](TActionFrm& dialog) { return dialog.exec() == QDialog::Accepted; };
     m_copy = new QRadioButton(tr("Copy"));
     m_copy->setObjectName(QStringLiteral("RBtnCopy"));
     m_move = new QRadioButton(tr("Move (Rename)"));
@@ -68,55 +106,153 @@ TRulesPage::TRulesPage(IPageHost& host, QWidget* parent) : QWidget(parent), m_ho
     mainAction->addWidget(m_move);
     mainAction->addStretch(1);
 
+    m_lists[1].extension = true;
     m_splitter = new QSplitter(Qt::Vertical);
     m_splitter->setObjectName(QStringLiteral("SplitterActions"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(
-        createActionGroup(tr("Rules for file names"), QStringLiteral("LstAction"), false));
-    QGroupBox* extGroup =
-        createActionGroup(tr("Rules for file extensions"), QStringLiteral("LstExtAction"), true);
+        createActionGroup(m_lists[0], tr("Rules for file names"), QStringLiteral("LstAction")));
+    QGroupBox* extGroup = createActionGroup(m_lists[1], tr("Rules for file extensions"),
+                                            QStringLiteral("LstExtAction"));
     extGroup->setMinimumHeight(kExtensionPanelMinHeight);
     m_splitter->addWidget(extGroup);
+    m_splitter->addWidget(createNewNamesGroup());
+    m_splitter->setStretchFactor(0, 3);
+    m_splitter->setStretchFactor(1, 2);
+    m_splitter->setStretchFactor(2, 4);
+    setHint(ActionView(), tr("Selected filename actions"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(mainAction);
     layout->addWidget(m_splitter, 1);
+
+    for (ActionList& actionList : m_lists)
+        updateButtons(actionList);
+    watchProject();
 }
 
-QGroupBox* TRulesPage::createActionGroup(const QString& title, const QString& name,
-                                         bool extension) {
+TRulesPage::~TRulesPage() = default;
+
+QGroupBox* TRulesPage::createActionGroup(ActionList& list, const QString& title,
+                                         const QString& name) {
     auto* box = new QGroupBox(title);
-    auto* combo = new QComboBox;
-    combo->setObjectName(extension ? QStringLiteral("CmbExtAction")
-                                   : QStringLiteral("CmbAction"));
+    list.combo = new QComboBox;
+    list.combo->setObjectName(list.extension ? QStringLiteral("CmbExtAction")
+                                             : QStringLiteral("CmbAction"));
     QStringList kinds = actionKindTexts();
-    if (!extension)
+    if (!list.extension)
         kinds.removeFirst();
-    combo->addItems(kinds);
-    combo->setCurrentIndex(0);
+    list.combo->addItems(kinds);
+    list.combo->setCurrentIndex(0);
+    list.combo->installEventFilter(this);
 
-    auto* grid = new TktStringGrid(acCount, this);
-    grid->SetRows(0, {tr("Type"), tr("Parameters"), tr("Preview")});
-    auto* view = new TktGridView;
-    view->setObjectName(name);
-    view->SetGrid(grid);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->OnGetCellParams = [](int, int, TCellParams& params) {
-        if (params.Fixed)
+    list.grid = new TktStringGrid(acCount, this);
+    list.grid->SetRows(0, {tr("Type"), tr("Parameters"), tr("Preview")});
+    list.view = new TktGridView;
+    list.view->setObjectName(name);
+    list.view->SetGrid(list.grid);
+    list.view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    list.view->installEventFilter(this);
+    list.view->OnGetCellParams = [](int col, int, TCellParams& params) {
+        if (params.Fixed) {
             params.Font.setBold(true);
+            params.FontColor = kCaptionColor;
+        } else if (col == acType || col == acParameters) {
+            params.Font = courierFont(params.Font, col == acType);
+        } else if (col == acPreview && !params.Selected) {
+            params.BackColor = kPreviewBackColor;
+            params.FontColor =
+                params.Text.startsWith(errorPrefix()) ? kPreviewErrorColor : kPreviewTextColor;
+        }
     };
-    connect(view, &TktGridView::CurrentRowChanged, this,
-            [this] { m_host.UpdateStatusCounter(true); });
-    (extension ? m_extActionCombo : m_actionCombo) = combo;
-    (extension ? m_extActionGrid : m_actionGrid) = grid;
-    (extension ? m_extActionView : m_actionView) = view;
+    const bool extension = list.extension;
+    connect(list.view, &TktGridView::CurrentRowChanged, this, [this, extension] {
+        updateButtons(this->list(extension));
+        m_host.UpdateStatusCounter(true);
+    });
+    connect(list.view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, extension] { updateButtons(this->list(extension)); });
+    connect(list.view, &QAbstractItemView::doubleClicked, this,
+            [this, extension] { EditAction(extension); });
 
+    const QString suffix = list.extension ? QStringLiteral("ExtAction") : QStringLiteral("Action");
     auto* top = new QHBoxLayout;
-    top->addWidget(combo, 1);
+    top->setSpacing(0);
+    top->addWidget(list.combo, 1);
+    top->addSpacing(4);
+    list.add = createButton(list, QStringLiteral("BtnAdd") + suffix, QStringLiteral("list-add"),
+                            tr("Add Selected Action"), &TRulesPage::AddAction);
+    list.edit = createButton(
+        list, QStringLiteral("BtnEdit") + suffix, QStringLiteral("document-properties"),
+        hintWithKey(tr("Edit Selected Action"), tr("F2")), &TRulesPage::EditAction);
+    list.remove =
+        createButton(list, QStringLiteral("BtnRemove") + suffix, QStringLiteral("list-remove"),
+                     hintWithKey(tr("Remove Selected Action"), tr("Delete")),
+                     &TRulesPage::RemoveSelectedActions);
+    list.removeAll =
+        createButton(list, QStringLiteral("BtnRemoveAll") + suffix, QStringLiteral("edit-clear"),
+                     tr("Remove All Actions"), &TRulesPage::RemoveAllActions);
+    list.moveUp = createButton(list, QStringLiteral("BtnMoveUp") + suffix,
+                               QStringLiteral("arrow-up"), tr("Move Up"),
+                               [](TRulesPage& page, bool ext) { page.MoveActions(ext, true); });
+    list.moveDown = createButton(list, QStringLiteral("BtnMoveDown") + suffix,
+                                 QStringLiteral("arrow-down"), tr("Move Down"),
+                                 [](TRulesPage& page, bool ext) { page.MoveActions(ext, false); });
+    if (list.edit->icon().isNull())
+        list.edit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    for (QToolButton* button :
+         {list.add, list.edit, list.remove, list.removeAll, list.moveUp, list.moveDown})
+        top->addWidget(button);
+
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(top);
-    layout->addWidget(view, 1);
+    layout->addWidget(list.view, 1);
+    return box;
+}
+
+QToolButton* TRulesPage::createButton(ActionList& list, const QString& name, const QString& icon,
+                                      const QString& hint,
+                                      std::function<void(TRulesPage&, bool)> operation) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(themedIcon(icon));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    setHint(button, hint);
+    const bool extension = list.extension;
+    connect(button, &QToolButton::clicked, this,
+            [this, extension, operation] { operation(*this, extension); });
+    return button;
+}
+
+QGroupBox* TRulesPage::createNewNamesGroup() {
+    auto* box = new QGroupBox(tr("New names of the project's files"));
+    box->setMinimumHeight(kNewNamesPanelMinHeight);
+    m_newNames = new TNewNamesModel(this);
+    m_worker = new TNewNamesWorker(this);
+    m_worker->OnRows = [this](int first, int total, std::vector<TNewNameRow>& rows) {
+        m_newNames->SetRows(first, total, rows);
+    };
+    m_worker->OnClashes = [this](std::vector<TNameClash>& clashes) {
+        m_newNames->SetClashes(clashes);
+    };
+    m_newNamesView = new QTableView;
+    m_newNamesView->setObjectName(QStringLiteral("LstNewNames"));
+    m_newNamesView->setModel(m_newNames);
+    m_newNamesView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_newNamesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_newNamesView->setWordWrap(false);
+    m_newNamesView->setShowGrid(false);
+    m_newNamesView->setAlternatingRowColors(true);
+    m_newNamesView->horizontalHeader()->setStretchLastSection(true);
+    m_newNamesView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_newNamesView->horizontalHeader()->resizeSection(TNewNamesModel::ncCurrent, 280);
+    m_newNamesView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_newNamesView->verticalHeader()->setDefaultSectionSize(TktGridView::kDefaultRowHeight);
+    setHint(m_newNamesView, tr("The new name of every file of the project, as a run gives it"));
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(m_newNamesView, 1);
     return box;
 }
 
@@ -124,34 +260,111 @@ void TRulesPage::RefreshMainAction() {
     (m_host.Project().Renaming() ? m_move : m_copy)->setChecked(true);
 }
 
-void TRulesPage::ReloadActions() { reload(false); }
+void TRulesPage::ReloadActions() {
+    reload(false);
+}
 
-void TRulesPage::ReloadExtActions() { reload(true); }
+void TRulesPage::ReloadExtActions() {
+    reload(true);
+}
+
+const QStringList& TRulesPage::projectActions(bool extension) const {
+    return extension ? m_host.Project().ExtensionActionList()
+                     : m_host.Project().FilenameActionList();
+}
 
 void TRulesPage::reload(bool extension) {
-    const QStringList& actions = extension ? m_host.Project().ExtensionActionList()
-                                           : m_host.Project().FilenameActionList();
+    watchProject();
+    ActionList& actionList = list(extension);
+    const QStringList& actions = projectActions(extension);
     std::vector<QStringList> rows;
     rows.reserve(size_t(actions.size()));
     for (const QString& action : actions)
         rows.push_back(actionGridRow(action));
-    (extension ? m_extActionGrid : m_actionGrid)->SetDataRows(std::move(rows));
-    TktGridView* view = extension ? m_extActionView : m_actionView;
-    view->SelectRow(1);
-    view->AutoadjustColWidths(acType);
+    actionList.grid->SetDataRows(std::move(rows));
+    actionList.view->SelectRow(1);
+    if (!actionList.grid->IsEmpty())
+        actionList.view->AutoadjustColWidths(acType);
+    refreshPreviewColumn(actionList);
+    updateButtons(actionList);
+    projectChanged();
 }
 
 void TRulesPage::RefreshAction(bool extension, int actionIndex) {
-    const QStringList& actions = extension ? m_host.Project().ExtensionActionList()
-                                           : m_host.Project().FilenameActionList();
+    const QStringList& actions = projectActions(extension);
     if (actionIndex < 0 || actionIndex >= actions.size())
         return;
-    (extension ? m_extActionGrid : m_actionGrid)
-        ->SetRows(actionIndex + 1, actionGridRow(actions.at(actionIndex)));
+    ActionList& actionList = list(extension);
+    actionList.grid->SetRows(actionIndex + 1, actionGridRow(actions.at(actionIndex)));
+    refreshPreviewColumn(actionList);
+}
+
+void TRulesPage::RefreshPreviewColumns() {
+    for (ActionList& actionList : m_lists)
+        refreshPreviewColumn(actionList);
+}
+
+void TRulesPage::refreshPreviewColumn(ActionList& actionList) {
+    const QStringList& files = m_host.Project().FileList();
+    const QStringList& actions = projectActions(actionList.extension);
+    m_previewActions[actionList.extension ? 1 : 0] = actions;
+    m_previewFile = files.isEmpty() ? QString() : files.constFirst();
+    TktStringGrid& grid = *actionList.grid;
+    if (grid.IsEmpty())
+        return;
+    const QList<TPreviewCell> cells =
+        actionListPreview(actions, actionList.extension, m_previewFile);
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        QString text;
+        if (row - 1 < cells.size()) {
+            const TPreviewCell& cell = cells.at(row - 1);
+            if (cell.Reached)
+                text = cell.Error.isEmpty() ? cell.Text : errorPrefix() + cell.Error;
+        }
+        if (grid.Cells(acPreview, row) != text)
+            grid.SetCells(acPreview, row, text);
+    }
+}
+
+void TRulesPage::watchProject() {
+    TZentavoProject* project = &m_host.Project();
+    if (m_watched == project)
+        return;
+    if (m_watched)
+        m_watched->disconnect(this);
+    m_watched = project;
+    m_namesRequested = false;
+    connect(project, &TZentavoProject::OnUndoRedoChange, this, &TRulesPage::projectChanged);
+}
+
+void TRulesPage::projectChanged() {
+    const TZentavoProject& project = m_host.Project();
+    const QStringList& files = project.FileList();
+    const QString first = files.isEmpty() ? QString() : files.constFirst();
+    if (first != m_previewFile || !sameList(m_previewActions[0], project.FilenameActionList()) ||
+        !sameList(m_previewActions[1], project.ExtensionActionList()))
+        RefreshPreviewColumns();
+    if (!m_namesRequested || !sameList(m_namesFiles, files) ||
+        !sameList(m_namesActions[0], project.FilenameActionList()) ||
+        !sameList(m_namesActions[1], project.ExtensionActionList()) ||
+        m_namesTargetDir != project.TargetDir() || m_namesBreakOnError != project.BreakOnError())
+        requestNewNames();
+}
+
+void TRulesPage::requestNewNames() {
+    const TZentavoProject& project = m_host.Project();
+    m_namesFiles = project.FileList();
+    m_namesActions[0] = project.FilenameActionList();
+    m_namesActions[1] = project.ExtensionActionList();
+    m_namesTargetDir = project.TargetDir();
+    m_namesBreakOnError = project.BreakOnError();
+    m_namesRequested = true;
+    m_worker->Request({m_namesFiles, m_namesActions[0], m_namesActions[1], m_namesBreakOnError,
+                       m_namesTargetDir});
 }
 
 bool TRulesPage::ExtensionListFocused() const {
-    return m_extActionView->hasFocus() || m_extActionCombo->hasFocus();
+    return m_lists[1].view->hasFocus() || m_lists[1].combo->hasFocus();
 }
 
 } // namespace zentavo::ui

@@ -1,13 +1,13 @@
 #include "ui/pages/select_files_page.h"
 
-#include "files/file_rows.h"
 #include "grid/string_grid.h"
 #include "platform/paths.h"
-#include "project/zentavo_project.h"
-#include "ui/dialogs/background_work.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/file_grid_columns.h"
+#include "ui/pages/grid_names.h"
+#include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/page_host.h"
+#include "ui/pages/select_files_scan.h"
 #include "ui/services/file_ext_bitmaps.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
@@ -15,31 +15,35 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QHash>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
-
 
 namespace zentavo::ui {
 
 namespace {
 
-// Lists up to this long are read on the window thread: it takes a few milliseconds.
-constexpr int kSyncReloadLimit = 2000;
 constexpr int kSourceListMinHeight = 170;
+constexpr int kAddedLabelMs = 1000;
 
 QToolButton* toolButton(const QString& name, const QString& icon, const QString& hint) {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(themedIcon(icon));
+    QIcon picture = themedIcon(icon);
+    if (picture.isNull())
+        picture = themedIcon(QStringLiteral("go-next"));
+    button->setIcon(picture);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     setHint(button, hint);
@@ -47,18 +51,18 @@ QToolButton* toolButton(const QString& name, const QString& icon, const QString&
 }
 
 // Captions of the two file grids and how their cells are drawn: bold captions in the grid's
-// colour, the size in kilobytes, the type icon left of the path.
+// colour, the size in kilobytes, the type icon left of the path. fullPath turns a path cell into
+// the file's full path.
 void setUpFileGrid(TktStringGrid& grid, TktGridView& view, const QStringList& captions,
-                   const QColor& captionColor, IPageHost& host) {
+                   const QColor& captionColor, IPageHost& host,
+                   std::function<QString(const QString&)> fullPath) {
     grid.SetRows(0, captions);
     grid.AutoSort = true;
-    grid.IgnoreObjectsOnSorting = true;
-    grid.OnGetColFormat = [](int col, TSortStyle& style, QString&, QString&) {
-        style = fileGridSortStyle(col);
-    };
+    setFileGridSorting(grid);
     view.SetGrid(&grid);
     view.SetCaptionClickSort(true);
-    view.OnGetCellParams = [&host, captionColor](int col, int, TCellParams& params) {
+    view.OnGetCellParams = [&host, &grid, captionColor, fullPath](int col, int,
+                                                                  TCellParams& params) {
         if (params.Fixed) {
             params.Font.setBold(true);
             params.FontColor = captionColor;
@@ -66,8 +70,8 @@ void setUpFileGrid(TktStringGrid& grid, TktGridView& view, const QStringList& ca
         }
         if (col == fgcSize) {
             params.Text = fileSizeKbText(params.Text);
-        } else if (col == fgcPath && !params.Text.isEmpty()) {
-            params.Bitmap = host.Icons().GetFileBimap(params.Text, params.Selected);
+        } else if (col == fgcPath && !grid.IsEmpty()) {
+            params.Bitmap = host.Icons().GetFileBimap(fullPath(params.Text), params.Selected);
             params.TextOffset = 20;
         }
     };
@@ -88,6 +92,10 @@ TSelectFilesPage::TSelectFilesPage(IPageHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_vertical);
+
+    m_popup = new TGridPopupMenu(
+        host, m_fileView, m_sourceView, [this] { return m_scannedFolder; }, this);
+    connectSourceButtons();
     UpdateSourceButtons();
 }
 
@@ -136,45 +144,39 @@ QWidget* TSelectFilesPage::createBrowser() {
         m_folderTree->hideColumn(column);
     m_folderTree->setHeaderHidden(true);
     m_folderTree->setMinimumWidth(100);
+    m_folderTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* treeMenu = new QMenu(this);
+    treeMenu->setObjectName(QStringLiteral("FolderPopupMenu"));
+    treeMenu->addAction(tr("Explore Current Folder"), m_explore, &QToolButton::click);
+    treeMenu->addAction(tr("Refresh Current Folder"), m_refresh, &QToolButton::click);
+    connect(m_folderTree, &QWidget::customContextMenuRequested, this,
+            [this, treeMenu](const QPoint& pos) {
+                if (!Folder().isEmpty())
+                    treeMenu->popup(m_folderTree->viewport()->mapToGlobal(pos));
+            });
     connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TSelectFilesPage::folderSelected);
 
     m_fileGrid = new TktStringGrid(fgcCount, this);
     m_fileView = new TktGridView;
     m_fileView->setObjectName(QStringLiteral("FileListBox"));
-    setUpFileGrid(*m_fileGrid, *m_fileView,
-                  {tr("Path"), tr("Last modified date"), tr("Type"), tr("Size"),
-                   tr("Creation date")},
-                  QColor(0, 0, 128), m_host);
+    setUpFileGrid(
+        *m_fileGrid, *m_fileView,
+        {tr("Path"), tr("Last modified date"), tr("Type"), tr("Size"), tr("Creation date")},
+        QColor(0, 0, 128), m_host,
+        [this](const QString& path) { return platform::joinPath(m_scannedFolder, path); });
+    m_fileView->installEventFilter(this);
+    connect(m_fileView, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_addSelected->isEnabled())
+            AddFromFileGrid(false);
+    });
 
-    auto* fileButtons = new QVBoxLayout;
-    fileButtons->setSpacing(0);
-    m_fileButtons = {
-        toolButton(QStringLiteral("BtnFindExplorer"), QStringLiteral("edit-find"), tr("Find")),
-        toolButton(QStringLiteral("BtnCopyExplorer"), QStringLiteral("edit-copy"), tr("Copy")),
-        toolButton(QStringLiteral("BtnExportExplorer"), QStringLiteral("document-export"),
-                   tr("Export")),
-        toolButton(QStringLiteral("BtnPrintExplorer"), QStringLiteral("document-print"),
-                   tr("Print List")),
-        toolButton(QStringLiteral("BtnRunExplorer"), QStringLiteral("media-playback-start"),
-                   tr("Run / Open")),
-        toolButton(QStringLiteral("BtnShowInFolderExplorer"), QStringLiteral("folder"),
-                   tr("Show in Folder")),
-        toolButton(QStringLiteral("BtnAddSelected"), QStringLiteral("list-add"),
-                   hintWithKey(tr("Add Selected"), tr("Enter"))),
-        toolButton(QStringLiteral("BtnAddAll"), QStringLiteral("go-down"), tr("Add All Files")),
-    };
-    for (QToolButton* button : m_fileButtons) {
-        fileButtons->addWidget(button);
-        button->setEnabled(false);
-    }
-    fileButtons->addStretch(1);
     auto* filePane = new QWidget;
     auto* fileLayout = new QHBoxLayout(filePane);
     fileLayout->setContentsMargins(0, 0, 0, 0);
     fileLayout->setSpacing(2);
     fileLayout->addWidget(m_fileView, 1);
-    fileLayout->addLayout(fileButtons);
+    fileLayout->addWidget(createFileButtons());
 
     m_explorer = new QSplitter(Qt::Horizontal);
     m_explorer->setObjectName(QStringLiteral("SplitterExplorer"));
@@ -188,16 +190,75 @@ QWidget* TSelectFilesPage::createBrowser() {
     layout->addLayout(top);
     layout->addWidget(m_explorer, 1);
 
-    connect(m_folderEdit, &QLineEdit::returnPressed, this, &TSelectFilesPage::applyTypedFolder);
+    connect(m_folderEdit, &QLineEdit::editingFinished, this, &TSelectFilesPage::applyTypedFolder);
+    connect(m_mask->lineEdit(), &QLineEdit::editingFinished, this, &TSelectFilesPage::applyMask);
+    connect(m_mask, &QComboBox::activated, this, &TSelectFilesPage::applyMask);
+    // Clicks only: restoring the saved state does not scan.
+    connect(m_subDirs, &QCheckBox::clicked, this, &TSelectFilesPage::requestRescan);
     connect(m_up, &QToolButton::clicked, this, [this] {
         SetFolder(platform::extractFilePath(platform::excludeTrailingDelimiter(Folder())));
     });
     connect(m_back, &QToolButton::clicked, this, [this] { SetFolder(m_oldDir1); });
+    connect(m_explore, &QToolButton::clicked, this, [this] {
+        if (!Folder().isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(Folder()));
+    });
+    connect(m_refresh, &QToolButton::clicked, this, &TSelectFilesPage::requestRescan);
     m_up->setEnabled(false);
     m_back->setEnabled(false);
     m_explore->setEnabled(false);
     m_refresh->setEnabled(false);
     return browser;
+}
+
+QWidget* TSelectFilesPage::createFileButtons() {
+    auto* pane = new QWidget;
+    auto* buttons = new QVBoxLayout(pane);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    m_fileButtons = {
+        toolButton(QStringLiteral("BtnFindExplorer"), QStringLiteral("edit-find"), tr("Find")),
+        toolButton(QStringLiteral("BtnCopyExplorer"), QStringLiteral("edit-copy"), tr("Copy")),
+        toolButton(QStringLiteral("BtnExportExplorer"), QStringLiteral("document-export"),
+                   tr("Export")),
+        toolButton(QStringLiteral("BtnPrintExplorer"), QStringLiteral("document-print"),
+                   tr("Print List")),
+        toolButton(QStringLiteral("BtnRunExplorer"), QStringLiteral("media-playback-start"),
+                   tr("Run / Open")),
+        toolButton(QStringLiteral("BtnShowInFolderExplorer"), QStringLiteral("folder"),
+                   tr("Show in Folder")),
+        toolButton(QStringLiteral("BtnAddSelected"), QStringLiteral("list-add"),
+                   hintWithKey(tr("Add Selected"), tr("Enter"))),
+        toolButton(QStringLiteral("BtnAddAll"), QStringLiteral("go-bottom"), tr("Add All Files")),
+    };
+    m_addSelected = m_fileButtons.at(6);
+    for (QToolButton* button : std::as_const(m_fileButtons)) {
+        buttons->addWidget(button);
+        button->setEnabled(false);
+    }
+    buttons->addStretch(1);
+    m_addedLabel = new QLabel;
+    m_addedLabel->setObjectName(QStringLiteral("LblAdded"));
+    m_addedLabel->setAlignment(Qt::AlignCenter);
+    m_addedLabel->hide();
+    buttons->addWidget(m_addedLabel);
+    m_addedTimer = new QTimer(this);
+    m_addedTimer->setSingleShot(true);
+    m_addedTimer->setInterval(kAddedLabelMs);
+    connect(m_addedTimer, &QTimer::timeout, m_addedLabel, &QLabel::hide);
+
+    const auto on = [this](int index, auto handler) {
+        connect(m_fileButtons.at(index), &QToolButton::clicked, this, handler);
+    };
+    on(0, [this] { m_popup->OpenFind(true); });
+    on(1, [this] { m_popup->CopyAll(m_fileView); });
+    on(2, [this] { m_popup->ShowExportMenu(m_fileView, m_fileButtons.at(2)); });
+    on(3, [this] { m_popup->Print(m_fileView); });
+    on(4, [this] { m_popup->OpenFiles(m_fileView); });
+    on(5, [this] { m_popup->ShowInFolder(m_fileView); });
+    on(6, [this] { AddFromFileGrid(false); });
+    on(7, [this] { AddFromFileGrid(true); });
+    return pane;
 }
 
 QWidget* TSelectFilesPage::createSourceList() {
@@ -207,7 +268,7 @@ QWidget* TSelectFilesPage::createSourceList() {
     buttons->setSpacing(0);
     m_sourceButtons = {
         toolButton(QStringLiteral("BtnMoveUp"), QStringLiteral("arrow-up"), tr("Move Up")),
-        toolButton(QStringLiteral("BtnMoveToPos"), QStringLiteral("go-down"),
+        toolButton(QStringLiteral("BtnMoveToPos"), QStringLiteral("go-jump"),
                    tr("Move to Position")),
         toolButton(QStringLiteral("BtnMoveDown"), QStringLiteral("arrow-down"), tr("Move Down")),
         toolButton(QStringLiteral("BtnRemove"), QStringLiteral("list-remove"),
@@ -217,18 +278,17 @@ QWidget* TSelectFilesPage::createSourceList() {
         toolButton(QStringLiteral("BtnRemoveAll"), QStringLiteral("edit-clear"),
                    tr("Remove All Files")),
         toolButton(QStringLiteral("BtnFind"), QStringLiteral("edit-find"), tr("Find")),
-        toolButton(QStringLiteral("BtnRandomize"), QStringLiteral("view-refresh"),
+        toolButton(QStringLiteral("BtnRandomize"), QStringLiteral("media-playlist-shuffle"),
                    tr("Randomize")),
         toolButton(QStringLiteral("BtnCopy"), QStringLiteral("edit-copy"), tr("Copy")),
         toolButton(QStringLiteral("BtnExport"), QStringLiteral("document-export"), tr("Export")),
-        toolButton(QStringLiteral("BtnPrint"), QStringLiteral("document-print"),
-                   tr("Print List")),
+        toolButton(QStringLiteral("BtnPrint"), QStringLiteral("document-print"), tr("Print List")),
         toolButton(QStringLiteral("BtnRun"), QStringLiteral("media-playback-start"),
                    tr("Run / Open")),
         toolButton(QStringLiteral("BtnShowInFolder"), QStringLiteral("folder"),
                    tr("Show in Folder")),
     };
-    for (QToolButton* button : m_sourceButtons)
+    for (QToolButton* button : std::as_const(m_sourceButtons))
         buttons->addWidget(button);
     buttons->addStretch(1);
 
@@ -237,12 +297,18 @@ QWidget* TSelectFilesPage::createSourceList() {
     m_sourceView->setObjectName(QStringLiteral("LstSrc"));
     m_sourceView->AcceptFiles = true;
     setHint(m_sourceView, tr("Selected files") + QLatin1Char('|') + tr("You can drag files here"));
-    setUpFileGrid(*m_sourceGrid, *m_sourceView,
-                  {tr("Full path"), tr("Last modified date"), tr("Type"), tr("Size"),
-                   tr("Creation date")},
-                  QColor(128, 0, 0), m_host);
+    setUpFileGrid(
+        *m_sourceGrid, *m_sourceView,
+        {tr("Full path"), tr("Last modified date"), tr("Type"), tr("Size"), tr("Creation date")},
+        QColor(128, 0, 0), m_host, [](const QString& path) { return path; });
+    m_sourceGrid->AfterSort = [this] { recordSourceSort(); };
+    m_sourceView->installEventFilter(this);
     connect(m_sourceView, &TktGridView::CurrentRowChanged, this,
             [this] { m_host.UpdateStatusCounter(true); });
+    connect(m_sourceView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TSelectFilesPage::UpdateSourceButtons);
+    connect(m_sourceView, &TktGridView::FilesDropped, this,
+            [this](const QPoint&, const QStringList& files) { DropFiles(files); });
 
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -252,98 +318,60 @@ QWidget* TSelectFilesPage::createSourceList() {
     return pane;
 }
 
-void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
-    const QStringList& projectFiles = m_host.Project().FileList();
-    // Rows already shown, by path; a path listed twice has its rows in order.
-    QHash<QString, std::vector<QStringList>> shown;
-    if (reuseShownRows && !m_sourceGrid->IsEmpty()) {
-        for (int row = m_sourceGrid->RowCount() - 1; row >= 1; --row)
-            shown[m_sourceGrid->Cells(fgcPath, row)].push_back(m_sourceGrid->Rows(row));
-    }
-    std::vector<QStringList> kept(size_t(projectFiles.size()));
-    QStringList files; // the paths whose details must be read
-    std::vector<size_t> readAt;
-    for (qsizetype i = 0; i < projectFiles.size(); ++i) {
-        auto found = shown.find(projectFiles.at(i));
-        if (found != shown.end() && !found->empty()) {
-            kept[size_t(i)] = std::move(found->back());
-            found->pop_back();
-        } else {
-            files.append(projectFiles.at(i));
-            readAt.push_back(size_t(i));
-        }
-    }
-    std::vector<QStringList> rows;
-    if (files.size() <= kSyncReloadLimit) {
-        rows = TFileRowReader().Rows(files);
-    } else {
-        runInBackground(window(), tr("Loading the file list..."), tr("Reading file details..."),
-                        int(files.size()), [&](TBackgroundProgress& progress) {
-                            rows = TFileRowReader().Rows(
-                                files, &progress.cancel,
-                                [&progress](int count) { progress.done = count; });
-                        });
-    }
-    for (size_t i = 0; i < rows.size(); ++i)
-        kept[readAt[i]] = std::move(rows[i]);
-    m_sourceGrid->SetDataRows(std::move(kept));
-    m_sourceView->SelectRow(1);
-    UpdateSourceButtons();
+void TSelectFilesPage::connectSourceButtons() {
+    const std::function<void()> handlers[] = {
+        [this] { MoveUp(); },
+        [this] { MoveToPosition(); },
+        [this] { MoveDown(); },
+        [this] { RemoveSelected(); },
+        [this] { RemoveNotExisting(); },
+        [this] { RemoveAll(); },
+        [this] { m_popup->OpenFind(false); },
+        [this] { Randomize(); },
+        [this] { m_popup->CopyAll(m_sourceView); },
+        [this] { m_popup->ShowExportMenu(m_sourceView, m_sourceButtons.at(9)); },
+        [this] { m_popup->Print(m_sourceView); },
+        [this] { m_popup->OpenFiles(m_sourceView); },
+        [this] { m_popup->ShowInFolder(m_sourceView); },
+    };
+    for (int i = 0; i < m_sourceButtons.size(); ++i)
+        connect(m_sourceButtons.at(i), &QToolButton::clicked, this, handlers[i]);
 }
 
-bool TSelectFilesPage::CheckAddFileToProject(int, const QString&) { return false; }
-
-void TSelectFilesPage::ClearFiles() {
-    m_host.Project().RemoveAllFiles();
-    m_sourceGrid->DeleteAllRows();
-    m_host.Icons().Clear();
-    UpdateSourceButtons();
+bool TSelectFilesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != m_fileView && watched != m_sourceView))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        if (m_addSelected->isEnabled())
+            AddFromFileGrid(false);
+        return true;
+    }
+    if (watched == m_sourceView && key->key() == Qt::Key_Delete && modifiers == Qt::NoModifier &&
+        !m_sourceGrid->IsEmpty()) {
+        RemoveSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSelectFilesPage::UpdateSourceButtons() {
     const bool empty = m_sourceGrid->IsEmpty();
-    for (QToolButton* button : m_sourceButtons)
+    for (QToolButton* button : std::as_const(m_sourceButtons))
         button->setEnabled(!empty);
+    const int last = m_sourceGrid->RowCount() - 1;
+    const TRowBlock block = sourceBlock();
+    m_sourceButtons.at(0)->setEnabled(!empty && block.Top > 1);
+    m_sourceButtons.at(1)->setEnabled(!empty && last >= 2);
+    m_sourceButtons.at(2)->setEnabled(!empty && block.Top >= 1 && block.Bottom < last);
 }
 
-QString TSelectFilesPage::Folder() const {
-    return m_folderModel->filePath(m_folderTree->currentIndex());
-}
-
-void TSelectFilesPage::SetFolder(const QString& folder) {
-    if (folder.isEmpty() || folder == Folder())
-        return;
-    const QModelIndex index = m_folderModel->index(folder);
-    if (!index.isValid())
-        return;
-    m_folderTree->setCurrentIndex(index);
-    m_folderTree->scrollTo(index);
-}
-
-void TSelectFilesPage::folderSelected() {
-    const QString folder = Folder();
-    const QString parent = platform::extractFilePath(platform::excludeTrailingDelimiter(folder));
-    m_up->setEnabled(!parent.isEmpty() && parent != folder && platform::isFolder(parent));
-    m_oldDir1 = m_oldDir2;
-    m_oldDir2 = folder;
-    m_back->setEnabled(!m_oldDir1.isEmpty());
-    setHint(m_back, m_oldDir1.isEmpty()
-                        ? tr("Back to previous folder")
-                        : tr("Back to previous folder") + QStringLiteral(" (") + m_oldDir1 +
-                              QLatin1Char(')'));
-    m_explore->setEnabled(!folder.isEmpty());
-    m_refresh->setEnabled(!folder.isEmpty());
-    if (m_folderEdit->text() != folder)
-        m_folderEdit->setText(folder);
-    Q_EMIT FolderChanged(folder);
-}
-
-void TSelectFilesPage::applyTypedFolder() {
-    const QString typed = m_folderEdit->text().trimmed();
-    if (platform::isFolder(typed))
-        SetFolder(QDir::cleanPath(typed));
-    else
-        m_folderEdit->setText(Folder());
+void TSelectFilesPage::updateFileButtons() {
+    const bool filled = !m_fileGrid->IsEmpty();
+    for (QToolButton* button : std::as_const(m_fileButtons))
+        button->setEnabled(filled);
 }
 
 void TSelectFilesPage::resizeEvent(QResizeEvent* event) {

@@ -5,8 +5,10 @@
 class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QLineEdit;
 class QSplitter;
+class QTimer;
 class QToolButton;
 class QTreeView;
 
@@ -15,11 +17,14 @@ class TktStringGrid;
 }
 
 // The page "Select files": the folder browser (folder edit, folder tree, mask, file grid) above
-// the project's source list.
+// the project's source list, and every operation that builds, orders and cleans up that list.
+// Each change of the list is handed to the project as one undoable command.
 namespace zentavo::ui {
 
 class IPageHost;
+class TGridPopupMenu;
 class TktGridView;
+struct TRowBlock;
 
 class TSelectFilesPage : public QWidget {
     Q_OBJECT
@@ -36,7 +41,7 @@ public:
     bool CheckAddFileToProject(int row, const QString& fileName);
     // Records the removal of every file and empties the list.
     void ClearFiles();
-    // Enables the source list's buttons by its contents.
+    // Enables the source list's buttons by its contents and selection.
     void UpdateSourceButtons();
 
     TktGridView* SourceView() const { return m_sourceView; }
@@ -45,24 +50,57 @@ public:
     TktStringGrid& FileGrid() const { return *m_fileGrid; }
     QCheckBox* SubDirsCheck() const { return m_subDirs; }
     QComboBox* MaskBox() const { return m_mask; }
+    // The popup menu shared by the window's grids and lists.
+    TGridPopupMenu* PopupMenu() const { return m_popup; }
 
-    // The folder the browser shows, and showing another one (selected in the tree).
+    // The folder the browser shows, and showing another one (selected in the tree, which then
+    // rescans the file grid as soon as the window is idle).
     QString Folder() const;
     void SetFolder(const QString& folder);
+    // Scans the folder into the file grid now, behind the progress dialog when it takes a while.
+    void RescanFileGrid();
+
+    // The operations of the buttons, keys and drops.
+    // "Add Selected" (all = false) and "Add All Files" (all = true) from the file grid.
+    void AddFromFileGrid(bool all);
+    // Files and folders dropped from a file manager (or named on the command line), in order.
+    void DropFiles(const QStringList& names);
+    void MoveUp();
+    void MoveDown();
+    void MoveToPosition();
+    void RemoveSelected();
+    void RemoveNotExisting();
+    void RemoveAll();
+    void Randomize();
 
 Q_SIGNALS:
     // The folder shown in the browser changed.
     void FolderChanged(const QString& folder);
+    // The source list changed by an operation of this page (the first file may be another one).
+    void SourceListChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createBrowser();
     QWidget* createSourceList();
+    QWidget* createFileButtons();
+    void connectSourceButtons();
     void folderSelected();
     void applyTypedFolder();
+    void applyMask();
+    void requestRescan();
+    void updateMaskHistory(const QString& mask);
+    void updateFileButtons();
     void keepTreeThird();
+    void showAddedCount(int count);
+    QStringList sourcePaths() const;
+    void recordSourceSort();
+    void afterListOperation();
+    void selectBlock(int top, int bottom, int current);
+    TRowBlock sourceBlock() const;
 
     IPageHost& m_host;
     QSplitter* m_vertical = nullptr;
@@ -81,10 +119,20 @@ private:
     TktGridView* m_fileView = nullptr;
     TktStringGrid* m_sourceGrid = nullptr;
     TktGridView* m_sourceView = nullptr;
+    QToolButton* m_addSelected = nullptr;
+    QLabel* m_addedLabel = nullptr;
+    QTimer* m_addedTimer = nullptr;
+    TGridPopupMenu* m_popup = nullptr;
     QList<QToolButton*> m_fileButtons;
     QList<QToolButton*> m_sourceButtons;
     QString m_oldDir1;
     QString m_oldDir2;
+    QString m_prevMask;
+    // The folder the file grid was scanned from: its paths are relative to it.
+    QString m_scannedFolder;
+    // Long work runs in a nested event loop; work asked for meanwhile waits for it.
+    bool m_busy = false;
+    bool m_rescanQueued = false;
 };
 
 } // namespace zentavo::ui

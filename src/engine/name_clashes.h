@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The new names of a whole file list at a glance: each file's new name as a run plans it, and the
+// names a run would stumble over.
+namespace zentavo {
+
+class TRenamingRules;
+
+// A file's new name and where it goes, as the run plans it.
+struct TListedName {
+    QString NewFileName; // empty when Error is set
+    QString Target;      // the full target path; empty when Error is set
+    QString Error;       // the action error or the path error of the new name
+};
+
+// The plan of the file at the 0-based position. Never throws.
+TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
+                       const QString& targetDir);
+
+enum class TNameClashKind {
+    None,
+    Refused,        // the run refuses the name (an action error or an invalid path)
+    IncorrectPath,  // the target path is malformed ("Incorrect path.")
+    SharedTarget,   // another file of the list goes to the same target
+    ExistingTarget, // the target exists and is not the file itself
+};
+
+struct TNameClash {
+    TNameClashKind Kind = TNameClashKind::None;
+    int OtherIndex = -1; // SharedTarget: the other file's 0-based position (the first one found)
+    QString Text;        // Refused, IncorrectPath: the engine's message
+};
+
+// The clash of every file of the list; names[i] is the plan of sources[i]. A file that keeps its
+// path never clashes with another. Targets are compared by the platform's rule for paths; with
+// checkDisk an existing target is looked up on disk. Returns an empty list when cancelled() says
+// so part of the way. Never throws.
+std::vector<TNameClash> findNameClashes(const QStringList& sources,
+                                        const std::vector<TListedName>& names, bool checkDisk,
+                                        const std::function<bool()>& cancelled = {});
+
+} // namespace zentavo

@@ -1,0 +1,182 @@
+#include "ui/dialogs/expression_items.h"
+
+#include <QObject>
+
+namespace zentavo::ui {
+
+namespace {
+
+const QLatin1StringView kDateFormatMark("%DATE_FORMAT%");
+
+} // namespace
+
+QStringList expressionFunctionItems() {
+    return {
+        QStringLiteral("<CURRENT_NAME>"),
+        QStringLiteral("<FILE_PATH>"),
+        QStringLiteral("<FILENO>"),
+        QStringLiteral("<INITIAL_NAME>"),
+        QStringLiteral("<MP3TAG_ALBUM>"),
+        QStringLiteral("<MP3TAG_ARTIST>"),
+        QStringLiteral("<MP3TAG_COMMENT>"),
+        QStringLiteral("<MP3TAG_COMPOSER>"),
+        QStringLiteral("<MP3TAG_COPYRIGHT>"),
+        QStringLiteral("<MP3TAG_ENCODER>"),
+        QStringLiteral("<MP3TAG_GENRE>"),
+        QStringLiteral("<MP3TAG_TITLE>"),
+        QStringLiteral("<MP3TAG_TRACK>"),
+        QStringLiteral("<MP3TAG_URL>"),
+        QStringLiteral("<MP3TAG_YEAR>"),
+        QStringLiteral("abs(x)"),
+        QStringLiteral("add_date_time(x, y)"),
+        QStringLiteral("atan(x)"),
+        QStringLiteral("capitalize(Str)"),
+        QStringLiteral("char(x)"),
+        QStringLiteral("compare_date_time(Date1, Date2)"),
+        QStringLiteral("concat(Str1, Str2)"),
+        QStringLiteral("cos(x)"),
+        QStringLiteral("date"),
+        QStringLiteral("date_time_diff(Date1, Date2)"),
+        QStringLiteral("digits_only(Str)"),
+        QStringLiteral("dir_exists(DirName)"),
+        QStringLiteral("exp(x)"),
+        QStringLiteral("extract_file_dir(FileName)"),
+        QStringLiteral("extract_file_ext(FileName)"),
+        QStringLiteral("extract_file_name(FileName)"),
+        QStringLiteral("extract_file_path(FileName)"),
+        QStringLiteral("extract_file_text(FileName)"),
+        QStringLiteral("file_created(FileName)"),
+        QStringLiteral("file_exists(FileName)"),
+        QStringLiteral("file_last_accessed(FileName)"),
+        QStringLiteral("file_last_modified(FileName)"),
+        QStringLiteral("file_size(FileName)"),
+        QStringLiteral("file_version(FileName)"),
+        QStringLiteral("format_date_time(x, Mask)"),
+        QStringLiteral("format_float(x, Mask)"),
+        QStringLiteral("frac(x)"),
+        QStringLiteral("iif(Condition, x, y)"),
+        QStringLiteral("int(x)"),
+        QStringLiteral("length(Str)"),
+        QStringLiteral("ln(x)"),
+        QStringLiteral("lower(Str)"),
+        QStringLiteral("lpad(Str, Count, Char)"),
+        QStringLiteral("number_to_words(x, Language, Options)"),
+        QStringLiteral("ordinal_number(x, Language, Case, Gender)"),
+        QStringLiteral("parse(x)"),
+        QStringLiteral("pos(SubStr, Str)"),
+        QStringLiteral("power(x, y)"),
+        QStringLiteral("pretty(Str)"),
+        QStringLiteral("quantitative_numeral(x, Language, Case, Gender)"),
+        QStringLiteral("remove_digits(Str)"),
+        QStringLiteral("round(x)"),
+        QStringLiteral("rpad(Str, Count, Char)"),
+        QStringLiteral("sin(x)"),
+        QStringLiteral("sqrt(x)"),
+        QStringLiteral("string_replace(Str, SubStr, NewSubStr)"),
+        QStringLiteral("substr(Str, Index, Count)"),
+        QStringLiteral("substr_count(Str, SubStr)"),
+        QStringLiteral("tan(x)"),
+        QStringLiteral("time"),
+        QStringLiteral("to_number(x)"),
+        QStringLiteral("to_string(x)"),
+        QStringLiteral("trim(Str)"),
+        QStringLiteral("trim_left(Str)"),
+        QStringLiteral("trim_right(Str)"),
+        QStringLiteral("upper(Str)"),
+    };
+}
+
+QStringList expressionOperatorItems() {
+    return {QStringLiteral("-"),   QStringLiteral("("),   QStringLiteral(")"),
+            QStringLiteral("*"),   QStringLiteral("/"),   QStringLiteral("+"),
+            QStringLiteral("<"),   QStringLiteral("<="),  QStringLiteral("<>"),
+            QStringLiteral("="),   QStringLiteral(">"),   QStringLiteral(">="),
+            QStringLiteral("AND"), QStringLiteral("DIV"), QStringLiteral("MOD"),
+            QStringLiteral("NOT"), QStringLiteral("OR"),  QStringLiteral("XOR")};
+}
+
+QStringList expressionOperatorButtons() {
+    return {
+        QStringLiteral("+"),   QStringLiteral("-"),   QStringLiteral("*"),  QStringLiteral("/"),
+        QStringLiteral("^"),   QStringLiteral("("),   QStringLiteral(")"),  QStringLiteral(">"),
+        QStringLiteral("<"),   QStringLiteral(">="),  QStringLiteral("<="), QStringLiteral("="),
+        QStringLiteral("<>"),  QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("xor"),
+        QStringLiteral("not"), QStringLiteral("div"), QStringLiteral("mod")};
+}
+
+QList<TPredefinedExpression> predefinedExpressions() {
+    return {
+        {QObject::tr("File created date"),
+         QStringLiteral("format_date_time(file_created(<FILE_PATH>), '%DATE_FORMAT%')")},
+        {QObject::tr("File folder"), QStringLiteral("extract_file_dir(<FILE_PATH>)")},
+        {QObject::tr("File last modified date"),
+         QStringLiteral("format_date_time(file_last_modified(<FILE_PATH>), '%DATE_FORMAT%')")},
+        {QObject::tr("File number in the file list of the prject"), QStringLiteral("<FILENO>")},
+        {QObject::tr("File size in Kb"), QStringLiteral("round(file_size(<FILE_PATH>) / 1024)")},
+    };
+}
+
+QString predefinedExpressionText(const QString& item, const QString& datePattern) {
+    for (const TPredefinedExpression& predefined : predefinedExpressions()) {
+        if (predefined.Item == item) {
+            QString text = predefined.Expression;
+            return text.replace(kDateFormatMark, datePattern);
+        }
+    }
+    return QString();
+}
+
+QString expressionDatePattern(const QString& localePattern) {
+    QString pattern;
+    pattern.reserve(localePattern.size());
+    for (qsizetype i = 0; i < localePattern.size(); ++i) {
+        const QChar c = localePattern.at(i);
+        if (c == QLatin1Char('"'))
+            continue;
+        if (c != QLatin1Char('\'')) {
+            pattern += c.toLower();
+            continue;
+        }
+        // A quoted literal; two quotes in a row stand for one quote, which a string literal of
+        // the expression could not hold, so it is dropped.
+        const qsizetype close = localePattern.indexOf(QLatin1Char('\''), i + 1);
+        const qsizetype end = close < 0 ? localePattern.size() : close;
+        if (end > i + 1)
+            pattern += QLatin1Char('"') + localePattern.mid(i + 1, end - i - 1) + QLatin1Char('"');
+        i = end;
+    }
+    return pattern;
+}
+
+QString expressionKeywordText() {
+    return QStringLiteral(
+        "^,*,/,mod,div,+,-,not,and,or,xor,>,<,=,<>,>=,<=,date,time,date_time,emptystr,dbnull,max,"
+        "min,power,int,abs,frac,sqrt,round,exp,ln,cos,sin,tan,atan,format_date_time,format_float,"
+        "compare_date_time,add_date_time,date_time_diff,pos,substr_count,concat,unquote,"
+        "file_created,file_last_modified,file_last_accessed,file_size,file_exists,dir_exists,"
+        "file_version,extract_file_name,extract_file_ext,extract_file_dir,extract_file_path,"
+        "extract_file_text,length,trim,trim_left,trim_right,remove_digits,digits_only,char,substr,"
+        "string_replace,lpad,rpad,to_string,to_number,upper,lower,capitalize,pretty,rgb,parse,"
+        "number_to_words,ordinal_number,quantitative_numeral,iif,");
+}
+
+TExpressionInsertion expressionInsertion(const QString& editorText, int caret,
+                                         const QString& item) {
+    qsizetype end = editorText.size();
+    while (end > 0 && editorText.at(end - 1).isSpace())
+        --end;
+    const int p = std::max(caret, 0);
+    TExpressionInsertion insertion{item, 0};
+    const bool itemStartsWithBlank = !item.isEmpty() && item.front() == QLatin1Char(' ');
+    if (!itemStartsWithBlank && end > 0 && p > 1 && p <= end) {
+        const QChar before = editorText.at(p - 1);
+        if (before != QLatin1Char(' ') && before != QLatin1Char('\r') &&
+            before != QLatin1Char('\n'))
+            insertion.Text.prepend(QLatin1Char(' '));
+    }
+    const qsizetype paren = insertion.Text.indexOf(QLatin1Char('('));
+    insertion.CaretOffset = int(paren < 0 ? insertion.Text.size() : paren + 1);
+    return insertion;
+}
+
+} // namespace zentavo::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/name_clashes.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// Computes the new name of every file of a project off the window thread, by the run's own name
+// computation, and hands the rows over in order as they are ready; a newer request abandons an
+// older one at once.
+namespace zentavo::ui {
+
+// What the new names depend on.
+struct TNewNamesRequest {
+    QStringList Files;
+    QStringList FilenameActions;
+    QStringList ExtensionActions;
+    bool BreakOnError = true;
+    QString TargetDir;
+};
+
+// One file of the list.
+struct TNewNameRow {
+    QString Current; // the file name now
+    QString NewName; // the new file name; empty when Error is set
+    QString Target;  // the full target path; empty when Error is set
+    QString Error;   // the engine's message when the file gets no new name
+};
+
+class TNewNamesWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TNewNamesWorker(QObject* parent = nullptr);
+    // Abandons the request being computed and waits for the thread to end.
+    ~TNewNamesWorker() override;
+
+    // Starts computing the names of a request; a request still being computed is abandoned and
+    // nothing more of it is handed over.
+    void Request(TNewNamesRequest request);
+    // Whether the newest request has not yet been handed over completely.
+    bool Busy() const { return m_finished != m_requested.load(); }
+
+    // Called on the window thread, in list order: rows [first, first + rows.size()) of a list of
+    // total rows (first 0 starts a new list; an empty list comes as one call with no rows).
+    std::function<void(int first, int total, std::vector<TNewNameRow>& rows)> OnRows;
+    // Called on the window thread after the last rows: the clash of every row.
+    std::function<void(std::vector<TNameClash>& clashes)> OnClashes;
+
+Q_SIGNALS:
+    // The newest request has been handed over completely.
+    void Finished();
+
+private:
+    void run();
+    void compute(const TNewNamesRequest& request, quint64 generation);
+    bool stale(quint64 generation) const;
+    void postRows(quint64 generation, int first, int total, std::vector<TNewNameRow> rows);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<TNewNamesRequest> m_pending;
+    bool m_stop = false;
+    std::atomic<quint64> m_requested{0};
+    quint64 m_finished = 0; // window thread only
+    std::thread m_thread;   // last: starts once everything above is in place
+};
+
+} // namespace zentavo::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "grid/grid_types.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace zentavo {
+class TktStringGrid;
+}
+
+// The file work of the page "Select files" that needs no widget and runs off the window thread:
+// the scan of the folder browser's file grid and the files a drop from a file manager adds.
+namespace zentavo::ui {
+
+class TWorkerProgress;
+
+// Gives a grid the sorting rules of the two file grids (dates, numeric size, names without
+// case), so that a grid that is never shown sorts its rows exactly as the shown ones do.
+void setFileGridSorting(TktStringGrid& grid);
+
+// The key under which a path is compared with the list's paths (the platform's rule).
+QString listPathKey(const QString& path);
+
+// The file grid's rows for a folder: every file matching the mask ("*.*" when blank), read-only
+// ones included, hidden ones not, in subfolders too with subDirs, named relative to the folder;
+// the columns are name, last-write time, type, size and creation time, sorted by the keys. A
+// folder that cannot be read gives no rows. Progress reports the count and the last name found;
+// a cancel ends the scan and keeps what was found so far.
+std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& mask, bool subDirs,
+                                          const TktGridSortItems& sortKeys,
+                                          TWorkerProgress& progress);
+
+// What a drop adds to the source list: the rows of the files to append and their paths.
+struct TDroppedFiles {
+    std::vector<QStringList> Rows;
+    QStringList Paths;
+};
+
+// The files a drop adds, in the order dropped: an existing file as it is, an existing folder as
+// every file found in it and its subfolders (hidden and read-only files skipped); a name that is
+// neither, or a folder that cannot be read, adds nothing. A path whose key is in listed, or that
+// the drop already added, is skipped, so a drop never adds a duplicate. A cancel ends the drop
+// and keeps what was found so far.
+TDroppedFiles droppedFileRows(const QStringList& names, QSet<QString> listed,
+                              TWorkerProgress& progress);
+
+} // namespace zentavo::ui

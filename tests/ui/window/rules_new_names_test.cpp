@@ -1,0 +1,157 @@
+// The list of new names below the rules: every file of the project with the name a run would
+// give it, computed off the window thread, with the names that clash marked.
+#include "window/rules_fixture.h"
+
+#include "engine/name_clashes.h"
+#include "ui/pages/new_names_model.h"
+#include "ui/pages/new_names_worker.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+// Waits until the newest request has been handed over completely.
+bool settle(TNewNamesWorker& worker) {
+    QSignalSpy finished(&worker, &TNewNamesWorker::Finished);
+    return !worker.Busy() || finished.wait(10000);
+}
+
+QStringList column(const TNewNamesModel& model, int col) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, col).data().toString());
+    return texts;
+}
+
+} // namespace
+
+TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
+    TestDir dir;
+    const QString existing = dir.write(QStringLiteral("taken.txt"), "x");
+    const QString src = dir.path() + QLatin1Char('/');
+    const QStringList sources{src + "a.txt", src + "b.txt", src + "c.txt", src + "keep.txt",
+                              src + "d.txt", existing,      src + "e.txt"};
+    const std::vector<TListedName> names{
+        {"x.txt", src + "x.txt", ""},
+        {"x.txt", src + "x.txt", ""},
+        {"taken.txt", existing, ""},
+        {"keep.txt", src + "keep.txt", ""}, // keeps its path
+        {"", "", "Invalid characters in path"},
+        {"taken.txt", existing, ""}, // the file itself
+        {"e.txt", src + "f//g//e.txt", ""},
+    };
+    const std::vector<TNameClash> clashes = findNameClashes(sources, names, true);
+    ASSERT_EQ(clashes.size(), names.size());
+    using K = TNameClashKind;
+    const K kinds[] = {K::SharedTarget, K::SharedTarget, K::ExistingTarget, K::None,
+                       K::Refused,      K::None,         K::IncorrectPath};
+    for (size_t i = 0; i < clashes.size(); ++i)
+        EXPECT_EQ(clashes[i].Kind, kinds[i]) << i;
+    EXPECT_EQ(clashes[0].OtherIndex, 1);
+    EXPECT_EQ(clashes[1].OtherIndex, 0);
+    EXPECT_EQ(clashes[4].Text, "Invalid characters in path");
+    EXPECT_EQ(clashes[6].Text, "Incorrect path.");
+    // Without the disk only the list itself is looked at.
+    EXPECT_EQ(findNameClashes(sources, names, false)[2].Kind, K::None);
+    EXPECT_TRUE(findNameClashes(sources, names, true, [] { return true; }).empty());
+}
+
+TEST(NewNames, FollowTheRulesAndMarkWhatClashes) {
+    RulesWindow w;
+    w.makeFiles({"z.txt"});
+    const QStringList files = w.makeFiles({"x1.txt", "x2.txt", "zz.txt", "ok9.txt"});
+    w.open(files, {});
+    TNewNamesWorker& worker = w.page->NewNamesWorker();
+    const TNewNamesModel& model = w.page->NewNames();
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 0), (QStringList{"x1.txt", "x2.txt", "zz.txt", "ok9.txt"}));
+    EXPECT_EQ(column(model, 1), column(model, 0));
+
+    w.project().SetActions({"CUT_SUFFIX:1;"});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 1), (QStringList{"x.txt", "x.txt", "z.txt", "ok.txt"}));
+    EXPECT_EQ(model.ClashKind(0), TNameClashKind::SharedTarget);
+    EXPECT_EQ(model.ClashKind(1), TNameClashKind::SharedTarget);
+    EXPECT_EQ(model.ClashKind(2), TNameClashKind::ExistingTarget);
+    EXPECT_EQ(model.ClashKind(3), TNameClashKind::None);
+    const QString x = w.dir.file(QStringLiteral("x.txt"));
+    EXPECT_EQ(model.index(0, 1).data(Qt::ToolTipRole).toString(),
+              "File 2 (x2.txt) gets the same target: " + x);
+    EXPECT_EQ(model.index(1, 0).data(Qt::ToolTipRole).toString(),
+              "File 1 (x1.txt) gets the same target: " + x);
+    EXPECT_EQ(model.index(2, 1).data(Qt::ToolTipRole).toString(),
+              "File '" + w.dir.file(QStringLiteral("z.txt")) + "' already exists.");
+    EXPECT_EQ(model.index(2, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(model.index(3, 1).data(Qt::ToolTipRole).toString(), "");
+    EXPECT_FALSE(model.index(3, 1).data(Qt::ForegroundRole).isValid());
+
+    // An undo through the window brings the old names back.
+    w.action("MnuUndo")->trigger();
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 1), column(model, 0));
+    EXPECT_EQ(model.ClashKind(0), TNameClashKind::None);
+
+    // The list follows the file list, too.
+    w.project().RemoveFiles({"1=" + files[1]});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 0), (QStringList{"x1.txt", "zz.txt", "ok9.txt"}));
+    EXPECT_EQ(w.page->NewNamesView()->model()->rowCount(), 3);
+}
+
+TEST(NewNames, ShowTheEnginesErrorAndKeepGoing) {
+    RulesWindow w;
+    const QStringList files = w.makeFiles({"a.txt", "b.txt"});
+    w.open(files, {"EXPRESSION:uper(<CURRENT_NAME>);"}, {"TO_UPPER"});
+    TNewNamesWorker& worker = w.page->NewNamesWorker();
+    ASSERT_TRUE(settle(worker));
+    const TNewNamesModel& model = w.page->NewNames();
+    ASSERT_EQ(model.rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QString text = model.index(row, 1).data().toString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("ERROR: Unable to process expression:")))
+            << text.toStdString();
+        EXPECT_EQ(model.ClashKind(row), TNameClashKind::Refused);
+        EXPECT_EQ(model.index(row, 1).data(Qt::ToolTipRole).toString(), text.mid(7));
+    }
+    // The preview column shows the same error.
+    EXPECT_EQ(w.grid(false).Cells(2, 1), model.index(0, 1).data().toString());
+
+    // A vanished file is no trouble either: its name is computed from the list.
+    ASSERT_TRUE(QFile::remove(files[0]));
+    w.project().SetActions({"TO_UPPER"});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 1), (QStringList{"A.TXT", "B.TXT"}));
+}
+
+TEST(NewNamesWorker, TheNewestRequestWins) {
+    TNewNamesWorker worker;
+    std::vector<QString> delivered;
+    int lists = 0;
+    worker.OnRows = [&](int first, int, std::vector<TNewNameRow>& rows) {
+        lists += first == 0;
+        for (const TNewNameRow& row : rows)
+            delivered.push_back(row.NewName);
+    };
+    QStringList files;
+    for (int i = 0; i < 20000; ++i)
+        files.append(QStringLiteral("/nowhere/file%1.txt").arg(i));
+    worker.Request({files, {"ADD_PREFIX:old_;"}, {}, true, QString()});
+    worker.Request({files.mid(0, 300), {"ADD_PREFIX:new_;"}, {}, true, QString()});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(lists, 1);
+    ASSERT_EQ(delivered.size(), 300u);
+    EXPECT_EQ(delivered.front(), "new_file0.txt");
+    EXPECT_EQ(delivered.back(), "new_file299.txt");
+
+    // An empty list comes as an empty hand-over.
+    delivered.clear();
+    worker.Request({});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(lists, 2);
+    EXPECT_TRUE(delivered.empty());
+}

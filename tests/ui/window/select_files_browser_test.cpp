@@ -1,0 +1,138 @@
+// The folder browser of the page "Select files": the scan of the file grid by folder, mask and
+// subfolders, the buttons beside the grid, the folder history, and the scan itself off the
+// window thread.
+#include "window/select_files_fixture.h"
+
+#include "ui/pages/select_files_scan.h"
+#include "ui/pages/worker_run.h"
+#include "ui/services/environment_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QThread>
+#include <QToolButton>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+const char* const kFileButtons[] = {
+    "BtnFindExplorer", "BtnCopyExplorer",         "BtnExportExplorer", "BtnPrintExplorer",
+    "BtnRunExplorer",  "BtnShowInFolderExplorer", "BtnAddSelected",    "BtnAddAll"};
+
+QStringList column0(const TktStringGrid& grid) {
+    QStringList cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells.append(grid.Cells(0, row));
+    return cells;
+}
+
+} // namespace
+
+TEST(SelectFilesBrowser, ScanShowsRelativeNamesByMaskAndSubfolders) {
+    SelectFilesWindow w;
+    const QString folder =
+        w.folder("scan", {"b.txt", "a.jpg", ".hidden.txt", "sub/c.txt", "sub/deep/d.txt"});
+    w.scan(folder);
+    EXPECT_EQ(column0(w.files()), QStringList({"a.jpg", "b.txt"})); // sorted by the path
+    EXPECT_EQ(w.files().Cells(2, 1), "jpg");
+    EXPECT_EQ(w.files().Cells(3, 1), "1");
+    EXPECT_FALSE(w.files().Cells(1, 1).isEmpty());
+    for (const char* name : kFileButtons)
+        EXPECT_TRUE(w.button(name)->isEnabled()) << name;
+
+    w.page->SubDirsCheck()->click();
+    QTRY_COMPARE(w.files().RowCount() - 1, 4);
+    EXPECT_EQ(column0(w.files()), QStringList({"a.jpg", "b.txt", "sub/c.txt", "sub/deep/d.txt"}));
+
+    // A mask typed and applied rescans and goes to the top of the history.
+    QComboBox* mask = w.page->MaskBox();
+    mask->setCurrentText(QStringLiteral(" *.jpg "));
+    Q_EMIT mask->lineEdit()->editingFinished();
+    QTRY_COMPARE(column0(w.files()), QStringList{"a.jpg"});
+    EXPECT_EQ(w.form->Settings().Masks.value(0), "*.jpg");
+    EXPECT_EQ(mask->itemText(0), "*.jpg");
+
+    mask->setCurrentText(QStringLiteral("*.none"));
+    w.page->RescanFileGrid();
+    EXPECT_TRUE(w.files().IsEmpty());
+    for (const char* name : kFileButtons)
+        EXPECT_FALSE(w.button(name)->isEnabled()) << name;
+    EXPECT_EQ(w.form->Settings().Masks, QStringList({"*.none", "*.jpg"}));
+}
+
+TEST(SelectFilesBrowser, FolderHistoryUpAndTypedFolders) {
+    SelectFilesWindow w;
+    const QString first = w.folder("one", {"1.txt"});
+    const QString second = w.folder("one/two", {"2.txt"});
+    w.scan(first);
+    w.scan(second);
+    auto* back = w.find<QToolButton>("BackBtn");
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_EQ(back->toolTip(), "Back to previous folder (" + first + ")");
+    auto* edit = w.find<QLineEdit>("EdtFolder");
+    EXPECT_EQ(edit->text(), second);
+
+    back->click();
+    EXPECT_EQ(w.page->Folder(), first);
+    QTRY_COMPARE(column0(w.files()), QStringList{"1.txt"});
+    back->click(); // one step of history: Back twice returns
+    EXPECT_EQ(w.page->Folder(), second);
+
+    w.find<QToolButton>("UpBtn")->click();
+    EXPECT_EQ(w.page->Folder(), first);
+
+    edit->setText(w.dir.file("nowhere"));
+    Q_EMIT edit->editingFinished();
+    EXPECT_EQ(edit->text(), first);
+    edit->setText(second + QLatin1Char('/'));
+    Q_EMIT edit->editingFinished();
+    EXPECT_EQ(w.page->Folder(), second);
+}
+
+TEST(SelectFilesBrowser, ScanOffTheWindowThreadKeepsWhatACancelFound) {
+    TestDir dir;
+    for (const char* name : {"top1.txt", "top2.txt", "sub/s1.txt", "sub/s2.txt"})
+        dir.write(QString::fromLatin1(name), "x");
+    TWorkerProgress progress;
+    const auto all = scanFileGridRows(dir.path(), QString(), true, {{0, sdDescending}}, progress);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all.front().at(0), "top2.txt");
+    EXPECT_EQ(progress.Count, 4);
+
+    // Cancelled from the start: the entry found before the scan looked at the flag stays.
+    TWorkerProgress cancelled;
+    cancelled.Cancel = true;
+    const auto some = scanFileGridRows(dir.path(), QString(), true, {}, cancelled);
+    ASSERT_EQ(some.size(), 1u);
+    EXPECT_TRUE(some.front().at(0).startsWith(QStringLiteral("top")))
+        << some.front().at(0).toStdString();
+
+    TWorkerProgress none;
+    EXPECT_TRUE(scanFileGridRows(dir.file("missing"), QString(), true, {}, none).empty());
+}
+
+TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRun) {
+    // While the work waits, the window thread goes on handling its timers.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(5);
+    bool shown = false;
+    TWorkerProgress progress;
+    runOffWindowThread(
+        [](TWorkerProgress& p) {
+            while (!p.Cancel)
+                QThread::msleep(5);
+        },
+        progress,
+        [&] {
+            shown = true;
+            progress.Cancel = true;
+        },
+        {}, 50);
+    EXPECT_TRUE(shown);
+    EXPECT_GE(ticks, 3);
+}
