@@ -344,7 +344,7 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
         input.RemoveLineBreaks = false;
         m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
     }
-    m_project.UndoFileList().append(source + QLatin1Char('*') + target);
+    m_project.UndoFileList().append(TUndoFileRecord{source, target});
     if (replacing)
         m_log.remark(kLogReplacedOld);
     return FileOutcome::Processed;

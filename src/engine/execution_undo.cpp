@@ -24,12 +24,10 @@ bool recordedRunAction(const TZentavoProject& project) {
 TUndoExecutionResult UndoExecution(TZentavoProject& project) {
     TUndoExecutionResult result;
     const bool moved = recordedRunAction(project);
-    QStringList& files = project.UndoFileList();
+    QList<TUndoFileRecord>& files = project.UndoFileList();
     while (!files.isEmpty()) {
-        const QString& record = files.constLast();
-        const qsizetype star = record.indexOf(QLatin1Char('*'));
-        const QString source = star < 0 ? record : record.left(star);
-        const QString target = star < 0 ? QString() : record.mid(star + 1);
+        const QString& source = files.constLast().Source;
+        const QString& target = files.constLast().Target;
         const bool sameFile = platform::sameExistingFile(source, target);
         if (moved || sameFile || !platform::pathExists(source)) {
             if (platform::moveFile(target, source, sameFile) != platform::FileOpResult::Done) {

@@ -3,6 +3,7 @@
 #include "project/undo_redo.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,14 @@ namespace zentavo {
 
 struct ComponentObject;
 struct ComponentProperty;
+
+// One file a run copied or moved: where it was and where it went. Kept as a pair, since either
+// path may hold any character a file name can hold.
+struct TUndoFileRecord {
+    QString Source;
+    QString Target;
+    bool operator==(const TUndoFileRecord&) const = default;
+};
 
 // The three lists a project mirrors into texts of its stored properties.
 enum class TProjectListKind { Files, FilenameActions, ExtensionActions };
@@ -118,8 +127,8 @@ public:
     const QStringList& ExtensionActionList() const { return FExtensionActionList; }
     const QStringList& List(TProjectListKind Kind) const;
     // The execution undo records, written by the run and consumed by the undo of a run.
-    QStringList& UndoFileList() { return FUndoFileList; }
-    const QStringList& UndoFileList() const { return FUndoFileList; }
+    QList<TUndoFileRecord>& UndoFileList() { return FUndoFileList; }
+    const QList<TUndoFileRecord>& UndoFileList() const { return FUndoFileList; }
     QStringList& UndoFolderList() { return FUndoFolderList; }
     const QStringList& UndoFolderList() const { return FUndoFolderList; }
 
@@ -205,7 +214,7 @@ private:
     QStringList FFileList;
     QStringList FFilenameActionList;
     QStringList FExtensionActionList;
-    QStringList FUndoFileList;
+    QList<TUndoFileRecord> FUndoFileList;
     QStringList FUndoFolderList;
     TUndoRedoManager FUndoRedoManager;
     int FLockCount = 0;

@@ -29,7 +29,7 @@ TEST(RunLoop, CopiesOrMovesEachFileAndRecordsItsUndo) {
         EXPECT_EQ(dir.read("B.txt"), "two");
         EXPECT_EQ(QFile::exists(a), !renaming);
         EXPECT_EQ(p->UndoFileList(),
-                  QStringList({a + "*" + dir.file("A.txt"), b + "*" + dir.file("B.txt")}));
+                  QList<TUndoFileRecord>({{a, dir.file("A.txt")}, {b, dir.file("B.txt")}}));
     }
 }
 
@@ -289,7 +289,8 @@ TEST(RunLoop, LongListKeepsOrderFailureAndCancelOfTheNamesWorkedOutAhead) {
         ASSERT_EQ(p->UndoFileList().size(), failing);
         for (int i = 0; i < failing; i += 97) {
             EXPECT_EQ(p->UndoFileList()[i],
-                      files[i] + "*" + dir.file(QString::asprintf("%04d_f%03d.txt", i + 1, i)));
+                      TUndoFileRecord(
+                          {files[i], dir.file(QString::asprintf("%04d_f%03d.txt", i + 1, i))}));
             EXPECT_EQ(dir.read(QString::asprintf("%04d_f%03d.txt", i + 1, i)),
                       QByteArray::number(i));
         }

@@ -78,9 +78,26 @@ TEST(UndoExecution, FollowsTheRunsOwnAction) {
     // Records of unknown origin: a "copy" whose source is gone is moved back, not deleted.
     TestDir dir;
     TZentavoProject p;
-    p.UndoFileList() << dir.file("gone") + "*" + dir.write("copy", "only one");
+    p.UndoFileList().append(TUndoFileRecord{dir.file("gone"), dir.write("copy", "only one")});
     EXPECT_EQ(UndoExecution(p).Error, "");
     EXPECT_EQ(dir.read("gone"), "only one");
+}
+
+// A "*" is an ordinary character of a name here: the records keep both paths whole.
+TEST(UndoExecution, NamesWithAStarAreUndoneExactly) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        const QString source = dir.write("a*b/x*y.txt", "data");
+        dir.write("a", "bystander");
+        const auto before = test::treeOf(dir.path());
+        RunProject p;
+        p.files({source}).actions({"TO_UPPER"});
+        p->SetRenaming(renaming);
+        RunLoop(p.project, test::realRun());
+        ASSERT_EQ(p->UndoFileList(), QList<TUndoFileRecord>({{source, dir.file("a*b/X*Y.txt")}}));
+        EXPECT_EQ(UndoExecution(p.project).Error, "");
+        EXPECT_EQ(test::treeOf(dir.path()), before);
+    }
 }
 
 // Random trees and rule sets: after a run and its undo the tree is as it was.

@@ -91,7 +91,7 @@ TEST(ProjectFile, LoadingNormalisesListsAndKeepsUnstoredFreeTexts) {
         "p.zvp", "object TZentavoProject\n  Files = '/a'#13#10'/b'\n  Renaming = True\nend\n");
     TZentavoProject project;
     project.SetDescription("kept");
-    project.UndoFileList().append("/x*/y");
+    project.UndoFileList().append(TUndoFileRecord{"/x", "/y"});
     project.LoadFromFile(path);
     EXPECT_EQ(project.FileList(), QStringList({"/a", "/b"}));
     EXPECT_EQ(project.Files(), "/a\r\n/b\r\n");
