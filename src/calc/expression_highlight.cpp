@@ -1,8 +1,8 @@
-#include "ui/dialogs/expression_highlight.h"
+#include "calc/expression_highlight.h"
 
 #include "calc/tokenizer.h"
 
-namespace zentavo::ui {
+namespace zentavo {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::vector<THighlightRun> highlightRuns(QStringView text, const QSet<QString>& 
     return runs;
 }
 
-} // namespace zentavo::ui
+} // namespace zentavo

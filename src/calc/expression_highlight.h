@@ -8,7 +8,7 @@
 
 // The highlighting of expression texts: which stretch of a text is a keyword, a comment, a
 // number or a string. Free of widgets, so that tests read the runs directly.
-namespace zentavo::ui {
+namespace zentavo {
 
 enum THighlightStyle : int {
     hsDefault = 0,
@@ -34,4 +34,4 @@ QSet<QString> highlightKeywords(const QString& commaText);
 // to the end of the text (a string to the end of its line). Never fails.
 std::vector<THighlightRun> highlightRuns(QStringView text, const QSet<QString>& keywords);
 
-} // namespace zentavo::ui
+} // namespace zentavo

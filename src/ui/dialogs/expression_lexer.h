@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/expression_highlight.h"
+#include "calc/expression_highlight.h"
 
 #include "ui/dialogs/scintilla.h"
 

@@ -4,8 +4,8 @@
 #include "grid/print_qt.h"
 #include "window/scripted_prompts.h"
 
+#include "calc/expression_highlight.h"
 #include "ui/dialogs/expression_builder.h"
-#include "ui/dialogs/expression_highlight.h"
 #include "ui/dialogs/expression_items.h"
 #include "ui/dialogs/scintilla.h"
 
