@@ -256,16 +256,17 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
         const FileOutcome outcome = processFile(index, source, target, m_project.Renaming(), false);
         if (outcome != FileOutcome::TargetTaken)
             return outcome;
-        if (platform::sameExistingFile(target, source))
+        if (platform::isCaseOnlyRename(source, target))
             return processFile(index, source, target, true, true);
         m_log.remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
     const bool exists = platform::pathExists(target);
-    if (exists && platform::sameExistingFile(target, source))
+    if (exists && platform::isCaseOnlyRename(source, target))
         return processFile(index, source, target, true, true);
     if (exists && platform::sameExistingFile(target, source, true)) {
-        // A link between them: replacing one by the other would leave a link to nothing.
+        // A link between them, or two hard links of one file: replacing one by the other would
+        // leave a link to nothing, or change nothing at all.
         m_log.remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
@@ -326,11 +327,12 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
                  .arg(source));
         return FileOutcome::Failed;
     }
-    // Renaming one hard link onto another of the same file changes nothing; the move is only
-    // complete once the source name is gone (the data stays under the target name).
-    if (sameFile && source.compare(target, Qt::CaseInsensitive) != 0 &&
-        platform::sameExistingFile(source, target))
-        platform::deleteFile(source);
+    // A file system may accept a change of letter case and keep the old spelling; the file
+    // counts as renamed only when the folder holds the new one.
+    if (sameFile && !platform::entrySpelledExactly(target)) {
+        fail(QStringLiteral("Unable to rename file\r\n'%1'.").arg(source));
+        return FileOutcome::Failed;
+    }
     // Only a run that overwrites asks which names it has written; one that never overwrites is
     // guarded by the no-replace operation itself.
     if (m_project.OverwriteExisting())

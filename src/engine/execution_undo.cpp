@@ -28,7 +28,7 @@ TUndoExecutionResult UndoExecution(TZentavoProject& project) {
     while (!files.isEmpty()) {
         const QString& source = files.constLast().Source;
         const QString& target = files.constLast().Target;
-        const bool sameFile = platform::sameExistingFile(source, target);
+        const bool sameFile = platform::isCaseOnlyRename(target, source);
         if (moved || sameFile || !platform::pathExists(source)) {
             if (platform::moveFile(target, source, sameFile) != platform::FileOpResult::Done) {
                 result.Error = QStringLiteral("Unable to rename file\r\n'%1'.").arg(target);

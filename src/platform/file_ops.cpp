@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 
+#include "platform/dir_reader.h"
 #include "platform/paths.h"
 
 #include <QByteArray>
@@ -92,6 +93,42 @@ bool sameExistingFile(const QString& a, const QString& b, bool followLinks) {
         status(native(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool entrySpelledExactly(const QString& path) {
+    const QByteArray name = native(extractFileName(path));
+    const QString folder = extractFilePath(path);
+    DirReader reader(folder.isEmpty() ? QStringLiteral(".") : folder);
+    while (reader.next()) {
+        if (reader.rawNameLength() == size_t(name.size()) &&
+            std::memcmp(reader.rawName(), name.constData(), size_t(name.size())) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isCaseOnlyRename(const QString& source, const QString& target) {
+    if (source == target || source.isEmpty() || target.isEmpty())
+        return false;
+    struct stat ss, ts, sf, tf;
+    const QString sourceFolder = extractFilePath(source);
+    const QString targetFolder = extractFilePath(target);
+    if (::lstat(native(source).constData(), &ss) != 0 ||
+        ::lstat(native(target).constData(), &ts) != 0 ||
+        ::stat(native(sourceFolder.isEmpty() ? QStringLiteral(".") : sourceFolder).constData(),
+               &sf) != 0 ||
+        ::stat(native(targetFolder.isEmpty() ? QStringLiteral(".") : targetFolder).constData(),
+               &tf) != 0)
+        return false;
+    if (sf.st_dev != tf.st_dev || sf.st_ino != tf.st_ino)
+        return false;
+    // Some file systems (FAT through FUSE) number each spelling of a name apart, so names that
+    // fold alike count as well as one file; the folder listing then decides.
+    const bool sameFile = ss.st_dev == ts.st_dev && ss.st_ino == ts.st_ino;
+    if (!sameFile &&
+        extractFileName(source).toCaseFolded() != extractFileName(target).toCaseFolded())
+        return false;
+    return !entrySpelledExactly(target) && entrySpelledExactly(source);
 }
 
 namespace {

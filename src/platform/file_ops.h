@@ -23,6 +23,18 @@ bool pathExists(const QString& path);
 // A missing path on either side gives false.
 bool sameExistingFile(const QString& a, const QString& b, bool followLinks = false);
 
+// Whether renaming source to target only changes how one entry is spelled, as on a file system
+// that folds letter case: the target name resolves, its folder holds no entry spelled exactly so,
+// and the entry it resolves to is the source (same file, or the source's name folded alike).
+// Two hard links of one file, or two names that differ in case on a file system that keeps both,
+// are two entries and give false. Identical paths give false.
+bool isCaseOnlyRename(const QString& source, const QString& target);
+
+// Whether the folder of the path holds an entry spelled exactly as the path's last part, byte for
+// byte (a case-folding file system also finds other spellings by name). False when the folder
+// cannot be read.
+bool entrySpelledExactly(const QString& path);
+
 // Renames source to target. Without replace an existing target is never touched, also when it
 // appears at the last moment (TargetExists). A move across file systems copies through a
 // temporary file in the target folder and removes the source only after the copy is complete.

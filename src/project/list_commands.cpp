@@ -108,7 +108,7 @@ void TAddListCommand::Undo() {
             *text = QString();
             return;
         }
-        removeFirstMatchesIgnoringCase(list, FLines, text);
+        removeFirstMatches(list, FLines, text);
     });
 }
 

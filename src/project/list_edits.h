@@ -32,11 +32,11 @@ qsizetype lineOffset(const QStringList& list, qsizetype index);
 // text back, that is every line break is CR LF and the text is empty or ends with one.
 QStringList splitListText(QStringView text, bool* joined = nullptr);
 
-// For each of the lines in order, deletes the first entry of the list equal to it without
-// regard to letter case, if there is one. Lines that match nothing are ignored. A given `text`,
+// For each of the lines in order, deletes the first entry of the list equal to it by the
+// platform's rule for list entries (exact on Linux, without regard to case on Windows), if there
+// is one. Lines that match nothing are ignored. A given `text`,
 // which must be joinListText(list), loses the deleted entries' lines in place.
-void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines,
-                                    QString* text = nullptr);
+void removeFirstMatches(QStringList& list, const QStringList& lines, QString* text = nullptr);
 
 // A line and its 0-based position, from an entry of the form position, "=", line.
 struct PositionedLine {

@@ -1,3 +1,4 @@
+#include "platform/paths.h"
 #include "project/list_edits.h"
 #include "project/text_compactor.h"
 
@@ -34,6 +35,14 @@ quint64 foldedHash(QStringView text) {
     return h ^ (h >> 29);
 }
 
+quint64 exactHash(QStringView text) {
+    quint64 h = 1469598103934665603ull;
+    for (const QChar c : text) {
+        h = (h ^ c.unicode()) * 1099511628211ull;
+    }
+    return h ^ (h >> 29);
+}
+
 bool foldedEqual(QStringView a, QStringView b) {
     if (a.data() == b.data() && a.size() == b.size()) {
         return true;
@@ -52,7 +61,18 @@ bool foldedEqual(QStringView a, QStringView b) {
     return a.size() == b.size();
 }
 
-// How many entries are still to be deleted per letter-case-free key: a flat table of 8-byte
+// Entries are equal by the platform's rule for list entries: exactly, or without regard to case.
+const bool kFoldCase = platform::pathCaseSensitivity() == Qt::CaseInsensitive;
+
+quint64 keyHash(QStringView text) {
+    return kFoldCase ? foldedHash(text) : exactHash(text);
+}
+
+bool keyEqual(QStringView a, QStringView b) {
+    return kFoldCase ? foldedEqual(a, b) : a == b;
+}
+
+// How many entries are still to be deleted per key: a flat table of 8-byte
 // slots with linear probing, so that a look-up reads one compact array and touches a stored
 // line's characters only when the hash codes agree.
 class PendingDeletions {
@@ -71,7 +91,7 @@ public:
         m_mask = capacity - 1;
         const qsizetype n = lines.size();
         for (qsizetype i = 0; i < n; ++i) {
-            m_hashes[size_t(i)] = foldedHash(lines[i]);
+            m_hashes[size_t(i)] = keyHash(lines[i]);
         }
         for (qsizetype i = 0; i < n; ++i) {
             if (i + kAhead < n) {
@@ -94,7 +114,7 @@ public:
         const bool same = line >= 0 && line < m_lines.size() &&
                           m_lines[line].constData() == entry.constData() &&
                           m_lines[line].size() == entry.size();
-        return same ? m_hashes[size_t(line)] : foldedHash(entry);
+        return same ? m_hashes[size_t(line)] : keyHash(entry);
     }
 
     void prefetch(quint64 h) const { __builtin_prefetch(&m_slots[size_t(h) & m_mask]); }
@@ -126,7 +146,7 @@ private:
         for (size_t i = size_t(h) & m_mask;; i = (i + 1) & m_mask) {
             Slot& slot = m_slots[i];
             if (slot.line == kFree ||
-                (slot.tag == tag && foldedEqual(m_lines[qsizetype(slot.line)], text))) {
+                (slot.tag == tag && keyEqual(m_lines[qsizetype(slot.line)], text))) {
                 return slot;
             }
         }
@@ -141,7 +161,7 @@ private:
 
 } // namespace
 
-void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines, QString* text) {
+void removeFirstMatches(QStringList& list, const QStringList& lines, QString* text) {
     if (lines.isEmpty() || list.isEmpty()) {
         return;
     }
@@ -154,7 +174,7 @@ void removeFirstMatchesIgnoringCase(QStringList& list, const QStringList& lines,
         }
         return;
     }
-    // Deleting "the first equal entry" once per line removes, for every letter-case-free key,
+    // Deleting "the first equal entry" once per line removes, for every key,
     // the first c entries with that key, where c is how often the key occurs among the lines.
     PendingDeletions pending(lines);
     const qsizetype n = list.size();

@@ -136,9 +136,10 @@ TEST(RunLoop, TargetAppearingBeforeTheOperationIsKept) {
     }
 }
 
-// On this case-sensitive file system photo.JPG and photo.jpg are two files; a name that leads to
-// the very same file (a hard link) is renamed, never deleted as an existing target.
-TEST(RunLoop, SameFileIsRenamedAndOtherCaseIsAnotherFile) {
+// On this case-sensitive file system photo.JPG and photo.jpg are two files, and so are two hard
+// links of one file, whatever their spelling: the target is taken, and nothing is renamed or
+// deleted in either overwrite setting.
+TEST(RunLoop, OtherCaseAndHardLinksAreOtherEntries) {
     TestDir dir;
     const QString upper = dir.write("photo.JPG", "photo");
     dir.write("photo.jpg", "other");
@@ -147,13 +148,24 @@ TEST(RunLoop, SameFileIsRenamedAndOtherCaseIsAnotherFile) {
     EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 0);
     EXPECT_EQ(dir.read("photo.jpg"), "other");
 
-    const QString a = dir.write("a", "data");
-    ASSERT_EQ(::link(QFile::encodeName(a), QFile::encodeName(dir.file("a2"))), 0);
-    RunProject q;
-    q.files({a}).actions({"ADD_SUFFIX:2;"}); // copy mode
-    EXPECT_EQ(RunLoop(q.project, test::realRun()).ProcessedCount, 1);
-    EXPECT_FALSE(QFile::exists(a));
-    EXPECT_EQ(dir.read("a2"), "data");
+    const QString a = dir.write("a.txt", "data");
+    ASSERT_EQ(::link(QFile::encodeName(a), QFile::encodeName(dir.file("A.txt"))), 0);
+    for (const bool renaming : {false, true}) {
+        for (const bool overwrite : {false, true}) {
+            RunProject q;
+            q.files({a}).actions({"TO_UPPER"});
+            q->SetRenaming(renaming);
+            q->SetOverwriteExisting(overwrite);
+            QStringList screen;
+            TRunOptions options = test::realRun();
+            options.ScreenLog = &screen;
+            EXPECT_EQ(RunLoop(q.project, options).ProcessedCount, 0);
+            EXPECT_TRUE(screen.contains("SKIPPED_EXISTING"));
+            EXPECT_EQ(dir.read("a.txt"), "data");
+            EXPECT_EQ(dir.read("A.txt"), "data");
+            EXPECT_TRUE(q->UndoFileList().isEmpty());
+        }
+    }
 }
 
 TEST(RunLoop, SecondFileNeverReplacesWhatTheFirstBecame) {

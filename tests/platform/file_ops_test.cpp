@@ -82,6 +82,21 @@ TEST(FileOps, SameExistingFileByIdentity) {
     EXPECT_FALSE(sameExistingFile(a, dir.file("none")));
 }
 
+// This file system keeps letter case, so no pair of names here is a case-only rename.
+TEST(FileOps, CaseOnlyRenameNeedsOneEntryUnderTwoSpellings) {
+    TestDir dir;
+    const QString a = dir.write("a.txt", "x");
+    dir.write("B.txt", "y");
+    dir.write("b.txt", "z");
+    ASSERT_EQ(::link(QFile::encodeName(a), QFile::encodeName(dir.file("A.txt"))), 0);
+    EXPECT_FALSE(isCaseOnlyRename(a, dir.file("A.txt")));
+    EXPECT_FALSE(isCaseOnlyRename(dir.file("b.txt"), dir.file("B.txt")));
+    EXPECT_FALSE(isCaseOnlyRename(a, a));
+    EXPECT_FALSE(isCaseOnlyRename(a, dir.file("missing")));
+    EXPECT_TRUE(entrySpelledExactly(dir.file("A.txt")));
+    EXPECT_FALSE(entrySpelledExactly(dir.file("a.TXT")));
+}
+
 TEST(FileOps, FoldersAndDeletion) {
     TestDir dir;
     EXPECT_TRUE(createFolder(dir.file("f")));

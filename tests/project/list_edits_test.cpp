@@ -1,4 +1,5 @@
 #include "project/list_edits.h"
+#include "platform/paths.h"
 #include "project/project_error.h"
 
 #include <QRandomGenerator>
@@ -45,7 +46,8 @@ TEST(ListText, RebuildingInPlaceNeverWritesIntoASharedText) {
     EXPECT_EQ(text, "a\r\nbb\r\nccc\r\n");
 }
 
-// The one-pass removal must match deleting the first equal entry once per line, in order.
+// The one-pass removal must match deleting the first equal entry once per line, in order, by
+// the platform's rule for entries.
 TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
     QRandomGenerator random(7);
     const QStringList pool = {"a", "A", "b", "B", "\u00e9", "\u00c9", "c"};
@@ -67,14 +69,14 @@ TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
         QStringList expected = list;
         for (const QString& line : lines) {
             for (qsizetype k = 0; k < expected.size(); ++k) {
-                if (QString::compare(expected[k], line, Qt::CaseInsensitive) == 0) {
+                if (platform::samePath(expected[k], line)) {
                     expected.removeAt(k);
                     break;
                 }
             }
         }
         QString text = joinListText(list);
-        removeFirstMatchesIgnoringCase(list, lines, &text);
+        removeFirstMatches(list, lines, &text);
         ASSERT_EQ(list, expected);
         ASSERT_EQ(text, joinListText(expected)) << "the text shrinks along with the list";
     }

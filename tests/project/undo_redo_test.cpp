@@ -157,14 +157,19 @@ TEST(ProjectUndo, UndoOfRemoveFilesPutsBackTheEntriesOwnLines) {
     }
 }
 
+// Entries are equal only when spelled alike: /d/A.txt and /d/a.txt are two files here. Of two
+// equal entries the first one goes, which is the older one.
 TEST(ProjectUndo, UndoOfAddFilesDeletesTheFirstEqualEntry) {
     TZentavoProject project;
-    project.AddFiles({"/A.txt", "/b.txt"});
-    project.AddFiles({"/a.TXT"});
+    project.AddFiles({"/d/A.txt", "/b.txt"});
+    project.AddFiles({"/d/a.txt"});
     project.Undo();
-    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT"}));
+    EXPECT_EQ(project.FileList(), QStringList({"/d/A.txt", "/b.txt"}));
+    project.AddFiles({"/d/A.txt"});
+    project.Undo();
+    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/d/A.txt"}));
     project.Redo();
-    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/a.TXT", "/a.TXT"}));
+    EXPECT_EQ(project.FileList(), QStringList({"/b.txt", "/d/A.txt", "/d/A.txt"}));
 }
 
 // The list edits change the text in place; after every step of a random history it must still
