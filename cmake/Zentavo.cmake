@@ -1,17 +1,22 @@
 # Helpers shared by the subsystems' build files.
 
-# zentavo_library(NAME DEPS lib... [EXCLUDE file...])
+# zentavo_library(NAME DEPS lib... [EXCLUDE file...] [WIDGETS])
 # A static library zentavo_NAME of every .cpp in the calling folder but the EXCLUDE ones (an
 # interface library while the folder holds none yet). DEPS names other subsystems (without
-# prefix) or full targets.
+# prefix) or full targets. A core library links Qt Core and joins the core libraries; a WIDGETS
+# library (the window layer) links Qt Widgets and never joins them, so that the core and its
+# tests stay free of it.
 function(zentavo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     foreach(excluded IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
     endforeach()
     set(target zentavo_${name})
     set(deps Qt6::Core)
+    if(ARG_WIDGETS)
+        set(deps Qt6::Widgets)
+    endif()
     foreach(dep IN LISTS ARG_DEPS)
         if(TARGET zentavo_${dep})
             list(APPEND deps zentavo_${dep})
@@ -30,7 +35,9 @@ function(zentavo_library name)
                                                        ${CMAKE_BINARY_DIR}/generated)
         target_link_libraries(${target} INTERFACE ${deps})
     endif()
-    set_property(GLOBAL APPEND PROPERTY ZENTAVO_CORE_LIBRARIES ${target})
+    if(NOT ARG_WIDGETS)
+        set_property(GLOBAL APPEND PROPERTY ZENTAVO_CORE_LIBRARIES ${target})
+    endif()
 endfunction()
 
 # zentavo_test(NAME LABEL subsystem SOURCES file... [LIBS lib...])
@@ -45,26 +52,6 @@ function(zentavo_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
                          ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-endfunction()
-
-# zentavo_ui_library(NAME DEPS lib...)
-# A static library zentavo_NAME of every .cpp in the calling folder, linked with Qt Widgets. The
-# window layer is never part of the core libraries, so the core and its tests stay free of it.
-function(zentavo_ui_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    set(target zentavo_${name})
-    set(deps Qt6::Widgets)
-    foreach(dep IN LISTS ARG_DEPS)
-        if(TARGET zentavo_${dep})
-            list(APPEND deps zentavo_${dep})
-        else()
-            list(APPEND deps ${dep})
-        endif()
-    endforeach()
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${target} PUBLIC ${deps})
 endfunction()
 
 # zentavo_ui_test(NAME SOURCES file... [LIBS lib...])
