@@ -7,7 +7,9 @@
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/script_editor_dialog.h"
+#include "ui/dialogs/update_dialog.h"
 #include "ui/main_window.h"
+#include "ui/pages/run_pages.h"
 #include "ui/services/message_box_prompts.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -158,6 +162,56 @@ int main(int argc, char** argv) {
         save(help, QStringLiteral("dialog-help"));
         help->close();
     }
+
+    // The run pages after a test run and a real run, with their questions and messages answered
+    // as a user would (OK to run, No to opening the log); then the files are put back.
+    {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const auto button : {QMessageBox::Ok, QMessageBox::No}) {
+                if (QAbstractButton* pressed = box->button(button)) {
+                    pressed->click();
+                    return;
+                }
+            }
+        });
+        answer.start(100);
+        window.SetCurrentPage(piPreview);
+        window.RunPages()->ExecuteProject(true);
+        save(&window, QStringLiteral("run-preview"));
+        window.SetCurrentPage(piExecute);
+        window.RunPages()->ExecuteProject(false);
+        save(&window, QStringLiteral("run-execute"));
+        window.RunPages()->UndoExecution();
+        window.SetCurrentPage(piSelectFiles);
+    }
+
+    TProgressFrm running(&window);
+    running.setWindowTitle(QStringLiteral("Copying / Renaming in progress..."));
+    running.SetLine(0, QStringLiteral("Processing file 3 of 8..."));
+    running.SetLine(1, QStringLiteral("Source:"));
+    running.SetLine(2, demo.path() + QStringLiteral("/photos/IMG_0003.JPG"));
+    running.SetLine(3, QStringLiteral("Target:"));
+    running.SetLine(4, demo.path() + QStringLiteral("/photos/003_photo_0003.jpg"));
+    running.SetProgress(3, 8);
+    running.show();
+    save(&running, QStringLiteral("dialog-run-progress"));
+    running.hide();
+
+    TUpdateInfo news;
+    news.PageUrl = QStringLiteral("https://zentavo.example.org/version-history.html");
+    news.VersionDescription = QStringLiteral("1.1.0 (12 June 2027)");
+    news.NewVersion = QStringLiteral("1.1.0");
+    news.Changes = {QStringLiteral("- Rules can be grouped and switched off one by one"),
+                    QStringLiteral("- The preview window follows the rule being edited"),
+                    QStringLiteral("- Faster test runs of long lists")};
+    TUpdateFrm update(news, &window);
+    update.show();
+    save(&update, QStringLiteral("dialog-update"));
+    update.hide();
 
     window.Project().SetToDefaults(); // nothing to ask about when the tour ends
     return 0;
