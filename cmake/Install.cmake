@@ -1,0 +1,39 @@
+# Installation into the XDG and FHS places under the prefix: the program, its desktop entry, the
+# project file type, the application icon, the manual page and the window's translations.
+include(GNUInstallDirs)
+
+install(TARGETS zentavo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(zentavo_data ${PROJECT_SOURCE_DIR}/data)
+install(FILES ${zentavo_data}/zentavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${zentavo_data}/zentavo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+# The icon: the SVG itself, and the PNG sizes of the hicolor theme rendered from it, for menus
+# and docks that do not draw SVG.
+find_program(ZENTAVO_RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${PROJECT_SOURCE_DIR}/src/ui/resources/icons/zentavo.svg)
+set(desktop_files)
+foreach(size 16 22 24 32 48 64 128 256 512)
+    set(png ${CMAKE_BINARY_DIR}/data/icons/${size}x${size}/zentavo.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data/icons/${size}x${size}
+        COMMAND ${ZENTAVO_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon_svg}
+        DEPENDS ${icon_svg} VERBATIM)
+    list(APPEND desktop_files ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The manual page, compressed as man finds it; -n keeps the archive free of times and names, so
+# that the same page gives the same bytes.
+set(man_gz ${CMAKE_BINARY_DIR}/data/zentavo.1.gz)
+add_custom_command(OUTPUT ${man_gz}
+    COMMAND ${CMAKE_COMMAND} -E copy ${zentavo_data}/zentavo.1 ${CMAKE_BINARY_DIR}/data/zentavo.1
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/data/zentavo.1
+    DEPENDS ${zentavo_data}/zentavo.1 VERBATIM)
+list(APPEND desktop_files ${man_gz})
+install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+add_custom_target(zentavo_desktop_data ALL DEPENDS ${desktop_files})
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/translations ${CMAKE_BINARY_DIR}/translations)

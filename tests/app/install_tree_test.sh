@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix with `cmake --install` and checks the tree a
+# desktop and man find there: the program runs, the desktop entry validates and points at what is
+# installed, the file type and the icons are in their XDG places, and man finds the page.
+set -euo pipefail
+build=${1:?usage: install_tree_test.sh BUILD_DIR}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+for file in \
+    bin/zentavo \
+    share/applications/zentavo.desktop \
+    share/mime/packages/zentavo.xml \
+    share/icons/hicolor/scalable/apps/zentavo.svg \
+    share/man/man1/zentavo.1.gz \
+    share/zentavo/translations/zentavo_uk.qm; do
+    [[ -f "$prefix/$file" ]] || fail "$file is not installed"
+done
+for size in 16 22 24 32 48 64 128 256 512; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/zentavo.png"
+    # The PNG header holds the width and the height as 32-bit numbers at bytes 16 and 20.
+    [[ -f "$png" ]] && [[ $(od -An -tu1 -j16 -N8 "$png" | tr -s ' ') == \
+        " 0 0 $((size >> 8)) $((size & 255)) 0 0 $((size >> 8)) $((size & 255))" ]] ||
+        fail "the ${size}x${size} icon is missing or of another size"
+done
+
+# The program finds its translations relative to itself: ../share/zentavo/translations.
+[[ -f "$(dirname "$prefix/bin/zentavo")/../share/zentavo/translations/zentavo_uk.qm" ]] ||
+    fail "the translations are not where the installed program looks"
+
+version=$("$prefix/bin/zentavo" --version) || fail "the installed zentavo --version failed"
+[[ "$version" == "Zentavo Pro "* ]] || fail "zentavo --version printed '$version'"
+
+out=$(desktop-file-validate "$prefix/share/applications/zentavo.desktop" 2>&1) ||
+    fail "desktop-file-validate: $out"
+[[ -z "$out" ]] || fail "desktop-file-validate: $out"
+grep -qx 'Icon=zentavo' "$prefix/share/applications/zentavo.desktop" || fail "no Icon=zentavo"
+
+out=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $out"
+grep -q '^application/x-zentavo-project:\*\.zvp$' "$prefix/share/mime/globs" ||
+    fail "the MIME database of the prefix has no *.zvp glob"
+
+page=$(MANPATH="$prefix/share/man" man -w zentavo 2>&1) || fail "man -w zentavo: $page"
+[[ "$page" == "$prefix/share/man/man1/zentavo.1.gz" ]] || fail "man finds '$page'"
+out=$(MANPATH="$prefix/share/man" MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings zentavo 2>&1 >/dev/null) ||
+    fail "man zentavo: $out"
+[[ -z "$out" ]] || fail "man --warnings zentavo: $out"
+
+if ((failures)); then
+    echo "$failures checks of the installed tree failed" >&2
+    exit 1
+fi
+echo "the installed tree under a temporary prefix is complete"
