@@ -3,6 +3,7 @@
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
+#include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/page_host.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
@@ -86,6 +87,11 @@ TRunPages::TRunPages(IPageHost& host, QObject* parent) : QObject(parent), m_host
     m_previewPage = m_previewSplitter->parentWidget();
     m_executePage = m_executeSplitter->parentWidget();
     m_previewSplitter->insertWidget(0, m_panel);
+
+    // The window's popup menu: find, copy and export in the preview; copy and save of the lists.
+    attachGridPopup(m_previewView, TPopupGrid::Preview);
+    attachListPopup(m_logView, QStringLiteral("_Log"));
+    attachListPopup(m_settingsView, QStringLiteral("_Settings"));
 }
 
 QWidget* TRunPages::createPanel() {
