@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -64,6 +65,8 @@ void TRunSession::Run(TZentavoProject& project, const std::function<void()>& wor
     m_resultsShown = false;
     if (BusyFromStart)
         setBusy(true);
+    if (m_dialogParent)
+        m_dialogParent->installEventFilter(this);
     QTimer poll;
     poll.setInterval(kPollMs);
     connect(&poll, &QTimer::timeout, this, &TRunSession::pollProgress);
@@ -78,11 +81,21 @@ void TRunSession::Run(TZentavoProject& project, const std::function<void()>& wor
         QCoreApplication::processEvents(flags);
     }
     worker->wait();
+    if (m_dialogParent)
+        m_dialogParent->removeEventFilter(this);
     poll.stop();
     closeProgress();
     setBusy(false);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+bool TRunSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_dialogParent && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TRunSession::onWindowThread(const std::function<void()>& f) {

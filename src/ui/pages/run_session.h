@@ -65,6 +65,10 @@ public:
     void Progress(int index, int fileCount, const QString& source, const QString& target,
                   bool isTest, bool& cancel) override;
 
+protected:
+    // Keeps the window open while the work goes on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TProgressState {
         bool Seen = false;

@@ -261,6 +261,7 @@ TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
         if (!dialog || !dialog->isVisible() || !progressLine.isEmpty())
             return;
         progressLine = dialog->Line(0);
+        EXPECT_FALSE(w.form->close()); // the window stays while the run goes on
         EXPECT_EQ(dialog->windowTitle(), "Copying / Renaming in progress...");
         EXPECT_EQ(dialog->Line(1), "Source:");
         EXPECT_EQ(dialog->Line(3), "Target:");
