@@ -9,9 +9,10 @@
 #include "project/project_error.h"
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
-#include "ui/dialogs/background_work.h"
+#include "ui/dialogs/progress_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/options_page.h"
+#include "ui/pages/progress_run.h"
 #include "ui/pages/rules_page.h"
 #include "ui/pages/run_pages.h"
 #include "ui/pages/select_files_page.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
+
+#include <optional>
 
 namespace zentavo::ui {
 
@@ -106,17 +109,29 @@ bool TForm1::OpenProject(const QString& fileName) {
     // The file is read into a project of its own first, so that a file that cannot be read leaves
     // the open project exactly as it was.
     auto loaded = std::make_unique<TZentavoProject>();
-    try {
-        // A long project is read off the window thread; the new project has no connections
-        // yet, so nothing reaches the window from there.
-        if (QFileInfo(full).size() < kSyncLoadLimit) {
+    // A long project is read off the window thread; the new project has no connections yet, so
+    // nothing reaches the window from there.
+    std::optional<ProjectError> failure;
+    const auto load = [&] {
+        try {
             loaded->LoadFromFile(full);
-        } else {
-            runInBackground(this, tr("Opening project..."), full, 0,
-                            [&](TBackgroundProgress&) { loaded->LoadFromFile(full); });
+        } catch (const ProjectError& error) {
+            failure = error;
         }
-    } catch (const ProjectError& error) {
-        m_prompts->ShowError(error.message());
+    };
+    if (QFileInfo(full).size() < kSyncLoadLimit) {
+        load();
+    } else {
+        TProgressRun run;
+        run.Caption = tr("Opening project...");
+        run.Cancellable = false;
+        run.Update = [full](TProgressFrm& dialog, const TWorkerProgress&) {
+            dialog.SetLine(0, full);
+        };
+        runWithProgress(this, run, [&](TWorkerProgress&) { load(); });
+    }
+    if (failure) {
+        m_prompts->ShowError(failure->message());
         return false;
     }
     RProject->disconnect(this);
