@@ -7,6 +7,7 @@
 #include "grid/export_command.h"
 #include "grid/export_error.h"
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
@@ -89,10 +90,20 @@ int dryRun(TZentavoProject& project, const QString& exportFile, QTextStream& out
 int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& out,
               QTextStream& err) {
     project.LoadFromFile(line.ProjectFile);
+    for (const QString& refused : project.RefusedFiles())
+        err << platform::listEntryRefusal(refused) << QStringLiteral(" It is left out.")
+            << Qt::endl;
     if (line.ClearFiles)
         project.ClearFiles();
-    if (!line.AddFile.isEmpty())
-        project.AddFiles({QFileInfo(line.AddFile).absoluteFilePath()});
+    if (!line.AddFile.isEmpty()) {
+        const QString file = platform::absoluteFilePath(line.AddFile);
+        const QString refusal = platform::listEntryRefusal(file);
+        if (!refusal.isEmpty()) {
+            err << refusal << QStringLiteral(" It cannot be added to the project.") << Qt::endl;
+            return kExitFailure;
+        }
+        project.AddFiles({file});
+    }
     if (line.Save)
         project.SaveToFile(project.FileName());
     if (!line.SaveAsFile.isEmpty())

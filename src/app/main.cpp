@@ -3,6 +3,7 @@
 #include "app/batch_mode.h"
 #include "app/command_line.h"
 #include "platform/build_info.h"
+#include "platform/file_name.h"
 #include "platform/heap_reserve.h"
 #include "platform/instance_lock.h"
 #include "ui/main_window.h"
@@ -30,11 +31,12 @@ void setIdentity() {
         QString::fromLatin1(zentavo::platform::kProgramVersion));
 }
 
-// The arguments as the command line gives them, before any application object exists.
+// The arguments as the command line gives them, before any application object exists. They are
+// read as file names are, so that a name whose bytes are not UTF-8 still names its file.
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(zentavo::platform::decodeFileName(argv[i]));
     return arguments;
 }
 

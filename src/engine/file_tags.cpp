@@ -1,5 +1,8 @@
 #include "engine/file_tags.h"
 
+#include "platform/file_name.h"
+#include "platform/file_status.h"
+
 #include "tags/mp3_id3v1_tag.h"
 #include "tags/mp3_id3v2_tag.h"
 #include "tags/tag_result.h"
@@ -49,6 +52,12 @@ QLatin1StringView tagVariable(TTagVariable field) {
 }
 
 std::optional<TFileTags> readFileTags(const QString& path) {
+    // The tag readers open files by Qt's reading of a name, which takes bytes that are not UTF-8
+    // for other characters and could reach another file; and only a regular file can be read
+    // without waiting on a pipe or a device.
+    if (platform::hasEscapedBytes(path) ||
+        platform::fileStatus(path).kind != platform::FileKind::File)
+        return std::nullopt;
     TktMp3ID3v2Tag id3v2;
     const int result = id3v2.LoadFromFile(path);
     if (result == kTagResultOk)

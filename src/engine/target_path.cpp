@@ -1,6 +1,7 @@
 #include "engine/target_path.h"
 
 #include "engine/engine_error.h"
+#include "platform/file_name.h"
 #include "platform/paths.h"
 
 namespace zentavo {
@@ -17,10 +18,15 @@ void checkName(const QString& name) {
         if (c.unicode() < 32 || c == u'"' || c == u'<' || c == u'>' || c == u'|')
             throw EngineError(QStringLiteral("Invalid characters in path"));
     }
+    // Bytes of a source name that are not UTF-8 stand in the text as escapes and may go on into
+    // the new name; any other lone surrogate names no file.
+    if (platform::hasEscapedBytes(name) && !platform::isEncodableFileName(name))
+        throw EngineError(QStringLiteral("Invalid characters in path"));
     if (name.size() >= kMaxNameLength)
         throw EngineError(QStringLiteral("The specified path is too long"));
     for (const QStringView part : QStringView(name).tokenize(platform::pathDelimiter())) {
-        if (part.size() * 3 > kMaxPartBytes && part.toUtf8().size() > kMaxPartBytes)
+        if (part.size() * 3 > kMaxPartBytes &&
+            platform::encodeFileName(part).size() > kMaxPartBytes)
             throw EngineError(QStringLiteral("The specified path is too long"));
     }
 }

@@ -59,6 +59,15 @@ struct FolderEntries {
         kinds.push_back(kind);
     }
 
+    // A name a file list cannot keep: it holds a line break or a tab.
+    bool refused(size_t i) const {
+        const char* p = rawName(i);
+        for (size_t k = 0; k < lengths[i]; ++k)
+            if (p[k] == '\n' || p[k] == '\r' || p[k] == '\t')
+                return true;
+        return false;
+    }
+
     const QString& name(size_t i) {
         if (names.size() != offsets.size())
             names.resize(offsets.size());
@@ -122,6 +131,7 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
     if (topLevel) {
         FNeedAbort = false;
         FCount = 0;
+        FRefused.clear();
         if (list)
             list->clear();
         else
@@ -197,7 +207,10 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
                     const FileStatus& status = statuses[next++];
                     // The entry may have gone, or changed kind, since the folder was listed.
                     if (fitsRange(status.kind, options.scanRange) &&
-                        (options.addReadOnly || !status.readOnly)) {
+                        (options.addReadOnly || !status.readOnly) && entries.refused(matched[j])) {
+                        FRefused.append(platform::joinPath(dir, entries.name(matched[j])));
+                    } else if (fitsRange(status.kind, options.scanRange) &&
+                               (options.addReadOnly || !status.readOnly)) {
                         lastAccepted = entries.name(matched[j]);
                         emitEntry(prefix.isEmpty() ? lastAccepted : prefix + lastAccepted, status,
                                   options, list, fileFolderList);
@@ -219,6 +232,12 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
     for (const size_t sub : subFolders) {
         if (FNeedAbort)
             break;
+        if (entries.refused(sub)) {
+            // Every path below it would hold the same line break or tab.
+            if (options.scanRange == fsgFile)
+                FRefused.append(platform::joinPath(dir, entries.name(sub)));
+            continue;
+        }
         readFolder(rootDir, platform::joinPath(dir, entries.name(sub)), false, maskParts, options,
                    list, fileFolderList);
     }

@@ -40,6 +40,10 @@ public:
     bool NeedAbort() const { return FNeedAbort; }
     // The number of entries accepted in the current (or last) scan.
     int Count() const { return FCount; }
+    // The full paths of entries the scan would have listed but refused, because their names hold
+    // a line break or a tab, which a file list cannot keep (see platform::listEntryRefusal); a
+    // refused folder is not read. Cleared by the next top-level call.
+    const QStringList& RefusedNames() const { return FRefused; }
 
 private:
     struct Options {
@@ -56,6 +60,7 @@ private:
     TProgressEvent FOnProgress;
     bool FNeedAbort = false;
     int FCount = 0;
+    QStringList FRefused;
     std::unordered_set<platform::FolderId> FVisited;
     platform::StatusBatch FStatusBatch;
     TimeTextCache FTimeTexts;

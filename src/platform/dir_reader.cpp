@@ -1,7 +1,5 @@
 #include "platform/dir_reader.h"
 
-#include <QFile>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,28 +40,13 @@ FileKind kindOfType(unsigned char type) {
     }
 }
 
-bool isAscii(const char* raw, size_t length) {
-    for (size_t i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(raw[i]) >= 0x80)
-            return false;
-    return true;
-}
-
 } // namespace
-
-void appendFileName(QString& out, const char* raw, size_t length) {
-    // Most names are plain ASCII, which reads the same in every encoding and needs no decoder.
-    if (isAscii(raw, length))
-        out.append(QLatin1StringView(raw, static_cast<qsizetype>(length)));
-    else
-        out.append(QFile::decodeName(QByteArray(raw, static_cast<qsizetype>(length))));
-}
 
 DirReader::DirReader(const QString& folder) {
     if (folder.isEmpty())
         return;
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(encodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
     struct stat st;

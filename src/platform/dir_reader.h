@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_name.h"
 #include "platform/file_status.h"
 
 #include <QString>
@@ -30,8 +31,9 @@ public:
     // Back to the first entry.
     void rewind();
 
-    // The current entry's name (decoded on first use), and its bytes as the file system stores
-    // them with their length (valid until the next call of next or rewind).
+    // The current entry's name (decoded on first use, losslessly: see decodeFileName), and its
+    // bytes as the file system stores them with their length (valid until the next call of next or
+    // rewind).
     const QString& name() const;
     const char* rawName() const { return m_rawName; }
     size_t rawNameLength() const { return m_rawLength; }
@@ -63,9 +65,5 @@ private:
     bool m_haveStatus = false;
     FileStatus m_status;
 };
-
-// The name of a directory entry as text: the file system's bytes read as UTF-8, like
-// QFile::decodeName (bytes that are not UTF-8 become replacement characters), appended to out.
-void appendFileName(QString& out, const char* raw, size_t length);
 
 } // namespace zentavo::platform

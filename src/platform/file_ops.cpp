@@ -1,10 +1,10 @@
 #include "platform/file_ops.h"
 
 #include "platform/dir_reader.h"
+#include "platform/file_name.h"
 #include "platform/paths.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace zentavo::platform {
 namespace {
 
 QByteArray native(const QString& path) {
-    return QFile::encodeName(path);
+    return encodeFileName(path);
 }
 
 void setError(QString* error, int code) {

@@ -1,6 +1,6 @@
 #include "platform/file_status.h"
 
-#include <QFile>
+#include "platform/file_name.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,7 +79,7 @@ FileStatus fileStatusAt(int folderFd, const char* name) {
 FileStatus fileStatus(const QString& path) {
     if (path.isEmpty())
         return {};
-    return fileStatusAt(AT_FDCWD, QFile::encodeName(path).constData());
+    return fileStatusAt(AT_FDCWD, encodeFileName(path).constData());
 }
 
 } // namespace zentavo::platform

@@ -1,6 +1,6 @@
 #include "platform/paths.h"
 
-#include <QFileInfo>
+#include "platform/file_status.h"
 
 namespace zentavo::platform {
 
@@ -72,7 +72,7 @@ QString extractFileName(const QString& path) {
 }
 
 bool isFolder(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    return !path.isEmpty() && fileStatus(path).kind == FileKind::Folder;
 }
 
 } // namespace zentavo::platform

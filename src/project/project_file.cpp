@@ -3,6 +3,7 @@
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
+#include "platform/file_name.h"
 #include "platform/safe_write.h"
 #include "platform/text_codec.h"
 
@@ -190,8 +191,34 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
             listChanged(mirrored.kind);
         }
     }
+    const bool refused = refuseUnkeepableFiles();
     FUndoRedoManager.Clear();
-    SetModified(false);
+    // A project that had to drop entries no longer says what its file says.
+    SetModified(refused);
+}
+
+bool TZentavoProject::refuseUnkeepableFiles() {
+    const auto unkeepable = [](const QString& entry) {
+        for (const QChar c : entry) {
+            if (c == u'\t' || c.isSurrogate() || c.unicode() == 0) {
+                return !platform::listEntryRefusal(entry).isEmpty();
+            }
+        }
+        return false;
+    };
+    QStringList& files = mutableList(TProjectListKind::Files);
+    if (std::none_of(files.cbegin(), files.cend(), unkeepable)) {
+        return false;
+    }
+    files.removeIf([&](const QString& entry) {
+        if (!unkeepable(entry)) {
+            return false;
+        }
+        FRefusedFiles.append(entry);
+        return true;
+    });
+    listChanged(TProjectListKind::Files);
+    return true;
 }
 
 } // namespace zentavo

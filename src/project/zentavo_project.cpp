@@ -24,6 +24,7 @@ TZentavoProject::TZentavoProject(QObject* AOwner) : QObject(AOwner) {
 TZentavoProject::~TZentavoProject() = default;
 
 void TZentavoProject::SetToDefaults() {
+    FRefusedFiles.clear();
     FFiles.clear();
     FFilenameActions.clear();
     FExtensionActions.clear();

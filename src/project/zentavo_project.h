@@ -56,6 +56,10 @@ public:
     // LoadFromFile after the file has been read: decodes, parses and assigns the bytes, naming
     // the project AFileName. Throws ProjectError as LoadFromFile does.
     void LoadFromData(QByteArrayView bytes, const QString& AFileName);
+    // The file-list entries the last load refused, in their order: names that hold a tab or
+    // characters no file name can have (see platform::listEntryRefusal), which the list cannot
+    // keep. A load that refused any leaves the project modified. Cleared by SetToDefaults.
+    const QStringList& RefusedFiles() const { return FRefusedFiles; }
     // Writes the project file through a temporary file, then sets FileName and clears Modified.
     // Throws ProjectError on failure, leaving the old file, FileName and Modified as they were.
     void SaveToFile(const QString& AFileName);
@@ -180,6 +184,8 @@ private:
     void listChanged(TProjectListKind kind, bool textKept = false);
     void clearList(TProjectListKind kind);
     void record(IktUndoRedoCommandPtr command);
+    // Drops the file-list entries a list cannot keep into FRefusedFiles; true when any.
+    bool refuseUnkeepableFiles();
 
     void setString(QString& field, QLatin1StringView name, const QString& value);
     void setInteger(int& field, QLatin1StringView name, int value);
@@ -215,6 +221,7 @@ private:
     QStringList FFilenameActionList;
     QStringList FExtensionActionList;
     QList<TUndoFileRecord> FUndoFileList;
+    QStringList FRefusedFiles;
     QStringList FUndoFolderList;
     TUndoRedoManager FUndoRedoManager;
     int FLockCount = 0;

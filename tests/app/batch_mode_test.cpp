@@ -1,5 +1,7 @@
 // The real zentavo binary started as a process on temporary folders.
+#include "common/raw_tree.h"
 #include "common/temp_dir.h"
+#include "platform/file_name.h"
 #include "project/zentavo_project.h"
 
 #include <QDir>
@@ -104,6 +106,38 @@ TEST(BatchMode, ClearSaveAddAndSaveAs) {
     EXPECT_EQ(fileListOnDisk(project), QStringList({dir.file("c.txt"), dir.file("c.txt")}));
     EXPECT_EQ(runZentavo({"--silent", "--SAVEAS=Copy.ZVP", project}, dir.path()).exitCode, 0);
     EXPECT_TRUE(QFileInfo::exists(dir.file("Copy.ZVP")));
+}
+
+// A name whose bytes are not UTF-8 comes in from the command line as exactly its file; a name
+// that a file list cannot keep is refused with its reason, from "/addfile=" and from a project.
+TEST(BatchMode, AddedNamesAreExactOrRefusedClearly) {
+    TestDir dir;
+    const QString project = writeProject(dir, false);
+    ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xE9", "x"));
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start("/bin/sh", {"-c",
+                            "exec \"$0\" /s /clearfiles /save \"/addfile=$(printf 'caf\\351')\" "
+                            "\"$1\"",
+                            QStringLiteral(ZENTAVO_BINARY), project});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(
+        fileListOnDisk(project),
+        QStringList({platform::decodeFileName(QByteArray(dir.path().toUtf8() + "/caf\xE9"))}));
+
+    const Outcome refused = runZentavo({"/s", "/save", "/addfile=two\nlines", project}, dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "The name '" + dir.file("two\\nlines") +
+                               "' holds a line break or a tab, which a file list cannot keep. It "
+                               "cannot be added to the project.\n");
+
+    dir.write("tab.zvp", "object TZentavoProject\n  Files = '/a'#9'b'#13#10'/ok'#13#10\nend\n");
+    const Outcome loaded = runZentavo({"/s", "/save", dir.file("tab.zvp")});
+    EXPECT_EQ(loaded.exitCode, 0);
+    EXPECT_EQ(loaded.err, "The name '/a\\tb' holds a line break or a tab, which a file list cannot "
+                          "keep. It is left out.\n");
+    EXPECT_EQ(fileListOnDisk(dir.file("tab.zvp")), QStringList({"/ok"}));
 }
 
 TEST(BatchMode, DryRunPrintsRowsAndTouchesNothing) {

@@ -3,6 +3,9 @@
 #include "engine/execution_undo.h"
 #include "run_fixture.h"
 
+#include "common/raw_tree.h"
+#include "platform/file_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -97,6 +100,29 @@ TEST(UndoExecution, NamesWithAStarAreUndoneExactly) {
         ASSERT_EQ(p->UndoFileList(), QList<TUndoFileRecord>({{source, dir.file("a*b/X*Y.txt")}}));
         EXPECT_EQ(UndoExecution(p.project).Error, "");
         EXPECT_EQ(test::treeOf(dir.path()), before);
+    }
+}
+
+// A name that is not UTF-8 is renamed and undone as exactly its bytes; the file whose name Qt
+// would read it as is never touched.
+TEST(UndoExecution, NamesThatAreNotUtf8AreRunAndUndoneExactly) {
+    for (const bool renaming : {false, true}) {
+        TestDir dir;
+        ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xE9.txt", "latin-1"));
+        ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xEF\xBF\xBD.txt", "bystander"));
+        const auto before = test::rawTree(dir.path());
+        RunProject p;
+        p.files({platform::decodeFileName(QByteArray(dir.path().toUtf8() + "/caf\xE9.txt"))})
+            .actions({"ADD_SUFFIX:-1;"});
+        p->SetRenaming(renaming);
+        EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 1);
+        auto expected = before;
+        if (renaming)
+            expected.erase("caf\xE9.txt");
+        expected["caf\xE9-1.txt"] = "latin-1";
+        EXPECT_EQ(test::rawTree(dir.path()), expected);
+        EXPECT_EQ(UndoExecution(p.project).Error, "");
+        EXPECT_EQ(test::rawTree(dir.path()), before);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "files/file_scanner.h"
 
+#include "common/raw_tree.h"
 #include "common/temp_dir.h"
 #include "files/file_times_fixture.h"
 #include "platform/date_time_text.h"
+#include "platform/file_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +223,37 @@ TEST(FileScanner, ProgressReportsEveryEntryAndCancelStopsTheScan) {
     EXPECT_FALSE(scanner.NeedAbort());
     EXPECT_EQ(scanner.Count(), 6);
     EXPECT_EQ(calls, 6); // entries the mask does not match are not reported
+}
+
+// Any bytes but "/" and NUL make a name: each is listed as exactly that name, except names with a
+// line break or a tab, which a file list cannot keep: those are refused and reported, and so is a
+// folder with such a name, which is not read.
+TEST(FileScanner, NamesAreListedExactlyOrRefused) {
+    TestDir dir;
+    for (const QByteArray& name :
+         {QByteArray("caf\xE9.txt"), QByteArray("caf\xC3\xA9.txt"), QByteArray(" a*?<b> "),
+          QByteArray("line\nbreak"), QByteArray("cr\r"), QByteArray("tab\tx"),
+          QByteArray("bad\nfolder/inner"), QByteArray("sub/ok")})
+        ASSERT_TRUE(test::writeRaw(dir.path(), name, "x"));
+    TFileScanner scanner;
+    Scan fullPaths;
+    fullPaths.showFullPath = true;
+    QStringList listed = names(scan(scanner, dir.path(), fullPaths));
+    listed.sort();
+    QStringList expected;
+    for (const QByteArray& name : {QByteArray(" a*?<b> "), QByteArray("caf\xC3\xA9.txt"),
+                                   QByteArray("caf\xE9.txt"), QByteArray("sub/ok")})
+        expected << platform::decodeFileName(QByteArray(dir.path().toUtf8() + '/' + name));
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    for (const QString& path : listed)
+        EXPECT_NE(platform::fileStatus(path).kind, platform::FileKind::Missing);
+    QStringList refused = scanner.RefusedNames();
+    refused.sort();
+    EXPECT_EQ(refused, QStringList({dir.file("bad\nfolder"), dir.file("cr\r"),
+                                    dir.file("line\nbreak"), dir.file("tab\tx")}));
+    scan(scanner, dir.file("sub"));
+    EXPECT_TRUE(scanner.RefusedNames().isEmpty());
 }
 
 TEST(FileScanner, BlankOrMissingFolder) {

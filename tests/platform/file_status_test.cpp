@@ -96,12 +96,12 @@ TEST(DirReader, ListsFoldersLargerThanOneReadAndDecodesNames) {
     const QString accented = QStringLiteral("caf\u00e9 \u0444\u043e\u0442\u043e.jpg");
     dir.write(accented, "");
     expected.insert(accented);
-    // A name that is not UTF-8 reads as QFile::decodeName reads it.
+    // A name that is not UTF-8 keeps its byte as an escape.
     const QByteArray notUtf8 = QFile::encodeName(dir.path()) + "/bad\xff.txt";
     const int fd = ::open(notUtf8.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
-    expected.insert(QFile::decodeName("bad\xff.txt"));
+    expected.insert(decodeFileName("bad\xff.txt"));
 
     DirReader reader(dir.path());
     QSet<QString> seen;
@@ -112,7 +112,7 @@ TEST(DirReader, ListsFoldersLargerThanOneReadAndDecodesNames) {
         EXPECT_EQ(std::strlen(reader.rawName()), reader.rawNameLength());
     }
     EXPECT_EQ(count, 1002); // each entry once
-    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(seen == expected);
 }
 
 TEST(StatusBatch, RingAndSingleReadsAgree) {

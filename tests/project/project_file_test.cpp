@@ -85,6 +85,33 @@ TEST(ProjectFile, RoundTripKeepsEveryStoredProperty) {
     EXPECT_FALSE(loaded.Modified());
 }
 
+// Bytes of a name that are not UTF-8 are stored as their escapes and come back unchanged; an entry
+// with a tab, or with a character no file name can have, is refused and the project is modified.
+TEST(ProjectFile, FileEntriesComeBackExactlyOrAreRefused) {
+    TestDir dir;
+    TZentavoProject project;
+    const QString latin1 = QStringLiteral("/d/caf") + QChar(0xDCE9);
+    project.AddFiles({latin1, "/d/ok *?<>"});
+    project.SaveToFile(dir.file("p.zvp"));
+    TZentavoProject loaded;
+    loaded.LoadFromFile(dir.file("p.zvp"));
+    EXPECT_EQ(loaded.FileList(), project.FileList());
+    EXPECT_TRUE(loaded.RefusedFiles().isEmpty());
+    EXPECT_FALSE(loaded.Modified());
+
+    const QString path =
+        dir.write("bad.zvp", "object TZentavoProject\n"
+                             "  Files = '/a'#9'b'#13#10'/ok'#13#10'/x'#55296#13#10\n"
+                             "end\n");
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.FileList(), QStringList({"/ok"}));
+    EXPECT_EQ(loaded.Files(), "/ok\r\n");
+    EXPECT_EQ(loaded.RefusedFiles(), QStringList({"/a\tb", "/x" + QString(QChar(0xD800))}));
+    EXPECT_TRUE(loaded.Modified());
+    loaded.SetToDefaults();
+    EXPECT_TRUE(loaded.RefusedFiles().isEmpty());
+}
+
 TEST(ProjectFile, LoadingNormalisesListsAndKeepsUnstoredFreeTexts) {
     TestDir dir;
     const QString path = dir.write(

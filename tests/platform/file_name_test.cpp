@@ -1,0 +1,107 @@
+#include "platform/dir_reader.h"
+#include "platform/file_name.h"
+#include "platform/file_ops.h"
+
+#include "common/raw_tree.h"
+#include "common/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace zentavo::platform {
+namespace {
+
+QString units(std::initializer_list<char16_t> list) {
+    QString s;
+    for (char16_t c : list)
+        s.append(QChar(c));
+    return s;
+}
+
+TEST(FileName, BytesThatAreNotUtf8AreEscapedOneByOne) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"plain.txt", "plain.txt"},
+        {"caf\xC3\xA9", QString::fromUtf8("caf\xC3\xA9")},
+        {"\xF0\x9F\x98\x80", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"caf\xE9", units({u'c', u'a', u'f', 0xDCE9})},
+        {"\xC0\xAF", units({0xDCC0, 0xDCAF})},                         // overlong "/"
+        {"\xED\xA0\x80", units({0xDCED, 0xDCA0, 0xDC80})},             // an encoded surrogate
+        {"\xF4\x90\x80\x80", units({0xDCF4, 0xDC90, 0xDC80, 0xDC80})}, // beyond U+10FFFF
+        {"\xE2\x82", units({0xDCE2, 0xDC82})},                         // cut short
+        {"\xE2\x82x", units({0xDCE2, 0xDC82, u'x'})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeFileName(c.bytes), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(encodeFileName(c.text), c.bytes) << c.bytes.toHex().constData();
+    }
+}
+
+TEST(FileName, AnyBytesComeBackUnchanged) {
+    QRandomGenerator random(11);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        for (int n = random.bounded(1, 12); n > 0; --n)
+            bytes.append(char(random.bounded(1, 256)));
+        ASSERT_EQ(encodeFileName(decodeFileName(bytes)), bytes) << bytes.toHex().constData();
+    }
+}
+
+TEST(FileName, TextThatNamesNoFileGivesNoBytes) {
+    EXPECT_TRUE(encodeFileName(units({u'a', 0xD800, u'b'})).isEmpty());
+    EXPECT_TRUE(encodeFileName(units({u'a', 0xDC41})).isEmpty()); // no escape: ASCII is never one
+    EXPECT_TRUE(encodeFileName(units({u'a', 0, u'b'})).isEmpty());
+    EXPECT_FALSE(isEncodableFileName(units({0xDFFF})));
+    EXPECT_TRUE(isEncodableFileName(units({0xDCFF})));
+    EXPECT_TRUE(hasEscapedBytes(units({u'x', 0xDCFF})));
+    EXPECT_FALSE(hasEscapedBytes(QString::fromUtf8("\xF0\x9F\x98\x80")));
+}
+
+TEST(FileName, ListEntriesRefuseLineBreaksTabsAndWhatNamesNoFile) {
+    EXPECT_EQ(listEntryRefusal(u"/d/caf\u00e9 <a> * ?.txt"), "");
+    EXPECT_EQ(listEntryRefusal(units({u'/', 0xDCE9})), "");
+    EXPECT_EQ(listEntryRefusal(u"/d/a\nb"),
+              "The name '/d/a\\nb' holds a line break or a tab, which a file list cannot keep.");
+    EXPECT_NE(listEntryRefusal(u"/d/a\rb"), "");
+    EXPECT_NE(listEntryRefusal(u"/d/a\tb"), "");
+    EXPECT_EQ(listEntryRefusal(units({u'/', 0xD800})),
+              "The name '/\\uD800' holds characters that no file name can have.");
+    EXPECT_EQ(visibleFileName(units({u'a', u'\\', u'\t', 0x01, 0xDCE9})), "a\\\\\\t\\x01\\xE9");
+}
+
+TEST(FileName, FileAddressesKeepTheirBytes) {
+    EXPECT_EQ(localFileOfUrl(QUrl("file:///d/caf%E9%20x")),
+              units({u'/', u'd', u'/', u'c', u'a', u'f', 0xDCE9, u' ', u'x'}));
+    EXPECT_EQ(localFileOfUrl(QUrl("file:///d/caf%C3%A9")), QString::fromUtf8("/d/caf\xC3\xA9"));
+    EXPECT_EQ(localFileOfUrl(QUrl("https://example.org/a")), "");
+}
+
+// A folder holding a name that is not UTF-8 beside the name Qt would read it as: the reader
+// lists it under a name that the file operations take back to exactly its bytes.
+TEST(FileName, ANameThatIsNotUtf8NamesItsOwnFile) {
+    TestDir dir;
+    ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xE9", "latin-1"));
+    ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xEF\xBF\xBD", "replacement character"));
+    DirReader reader(dir.path());
+    QString listed;
+    while (reader.next())
+        if (reader.name().startsWith(QLatin1String("caf")) && hasEscapedBytes(reader.name()))
+            listed = reader.name();
+    ASSERT_FALSE(listed.isEmpty());
+    const QString path = dir.path() + u'/' + listed;
+    EXPECT_TRUE(pathExists(path));
+    EXPECT_EQ(moveFile(path, path + ".bak", false), FileOpResult::Done);
+    EXPECT_EQ(test::rawTree(dir.path()),
+              (std::map<QByteArray, QByteArray>{{"caf\xE9.bak", "latin-1"},
+                                                {"caf\xEF\xBF\xBD", "replacement character"}}));
+    EXPECT_EQ(copyFile(path + ".bak", path, false), FileOpResult::Done);
+    EXPECT_TRUE(deleteFile(path + ".bak"));
+    EXPECT_EQ(test::rawTree(dir.path()).count("caf\xE9"), 1u);
+}
+
+} // namespace
+} // namespace zentavo::platform
