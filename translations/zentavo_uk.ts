@@ -2,1316 +2,1426 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>EnvironmentSettings</name>
+    <message>
+        <source>the written file cannot be read back</source>
+        <translation>записаний файл не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>файл не вдалося записати</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &apos;%1&apos;: %2</source>
+        <translation>Не вдалося зберегти налаштування у «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; cannot be created</source>
+        <translation>не вдається створити теку «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPages</name>
+    <message>
+        <source>Zentavo Pro Help</source>
+        <translation>Довідка Zentavo Pro</translation>
+    </message>
+    <message>
+        <source>How to rename files step by step</source>
+        <translation>Як перейменувати файли крок за кроком</translation>
+    </message>
+    <message>
+        <source>Renaming actions</source>
+        <translation>Дії перейменування</translation>
+    </message>
+    <message>
+        <source>Expressions: variables, operators and functions</source>
+        <translation>Вирази: змінні, оператори й функції</translation>
+    </message>
+    <message>
+        <source>Execution parameters and options</source>
+        <translation>Параметри виконання й налаштування</translation>
+    </message>
+    <message>
+        <source>Printing, copying and exporting lists</source>
+        <translation>Друк, копіювання й експорт списків</translation>
+    </message>
+    <message>
+        <source>Command line and batch mode</source>
+        <translation>Командний рядок і пакетний режим</translation>
+    </message>
+</context>
+<context>
+    <name>ListPrinting</name>
+    <message>
+        <source>There is no default printer to print on.</source>
+        <translation>Немає типового принтера, на якому можна друкувати.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not be started.</source>
+        <translation>Не вдалося запустити принтер «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Не вдалося записати файл «%1».</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; failed.</source>
+        <translation>Збій принтера «%1».</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстові файли (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <source>File created date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата створення файлу</translation>
     </message>
     <message>
         <source>File folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека файлу</translation>
     </message>
     <message>
         <source>File last modified date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата останньої зміни файлу</translation>
     </message>
     <message>
         <source>File number in the file list of the prject</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер файлу в списку файлів проєкту</translation>
     </message>
     <message>
         <source>File size in Kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір файлу в КБ</translation>
     </message>
     <message>
         <source>Projects (*.zvp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкти (*.zvp)</translation>
     </message>
     <message>
         <source>Set constant extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати стале розширення</translation>
     </message>
     <message>
         <source>Use enumeration</source>
-        <translation type="unfinished"></translation>
+        <translation>Пронумерувати</translation>
     </message>
     <message>
         <source>Change text to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести текст у верхній регістр</translation>
     </message>
     <message>
         <source>Change text to lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести текст у нижній регістр</translation>
     </message>
     <message>
         <source>Capitalize the first letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити першу літеру великою</translation>
     </message>
     <message>
         <source>Replace substring</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити підрядок</translation>
     </message>
     <message>
         <source>Add prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати префікс</translation>
     </message>
     <message>
         <source>Add suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати суфікс</translation>
     </message>
     <message>
         <source>Cut prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Відрізати префікс</translation>
     </message>
     <message>
         <source>Cut suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Відрізати суфікс</translation>
     </message>
     <message>
         <source>Custom rule (expression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне правило (вираз)</translation>
     </message>
     <message>
         <source>Convert cyrillic symbols to translit</source>
-        <translation type="unfinished"></translation>
+        <translation>Транслітерувати кириличні символи латиницею</translation>
     </message>
     <message>
         <source>ERROR: </source>
-        <translation type="unfinished"></translation>
+        <translation>ПОМИЛКА: </translation>
     </message>
 </context>
 <context>
     <name>TGridPopupMenu</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>XLS</source>
-        <translation type="unfinished"></translation>
+        <translation>XLS</translation>
     </message>
     <message>
         <source>XLSX</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX</translation>
     </message>
     <message>
         <source>SYLK</source>
-        <translation type="unfinished"></translation>
+        <translation>SYLK</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
 </context>
 <context>
     <name>TSelectFilesPage</name>
     <message>
         <source>Scanning (%1 added)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук файлів (додано: %1)...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
 </context>
 <context>
-    <name>zentavo::ui</name>
-    <message>
-        <source>the written file cannot be read back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings could not be saved to &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &apos;%1&apos; cannot be created</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no default printer to print on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>TStartupStep</name>
     <message>
         <source>Do you wish to add the files/folders to the project &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати файли й теки до проєкту «%1»?</translation>
     </message>
     <message>
         <source>Do you wish to add the folder &apos;%1&apos; to the project &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати теку «%1» до проєкту «%2»?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не існує.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCaptions</name>
+    <message>
+        <source>Specify Files</source>
+        <translation>Задати файли</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Додати файли</translation>
+    </message>
+    <message>
+        <source>Remove Files</source>
+        <translation>Вилучити файли</translation>
+    </message>
+    <message>
+        <source>Remove All Files</source>
+        <translation>Вилучити всі файли</translation>
+    </message>
+    <message>
+        <source>Replace Action</source>
+        <translation>Замінити дію</translation>
+    </message>
+    <message>
+        <source>Specify Actions</source>
+        <translation>Задати дії</translation>
+    </message>
+    <message>
+        <source>Add Actions</source>
+        <translation>Додати дії</translation>
+    </message>
+    <message>
+        <source>Remove Actions</source>
+        <translation>Вилучити дії</translation>
+    </message>
+    <message>
+        <source>Remove All Actions</source>
+        <translation>Вилучити всі дії</translation>
+    </message>
+    <message>
+        <source>Replace Extension Action</source>
+        <translation>Замінити дію для розширень</translation>
+    </message>
+    <message>
+        <source>Specify Extension Actions</source>
+        <translation>Задати дії для розширень</translation>
+    </message>
+    <message>
+        <source>Add Extension Actions</source>
+        <translation>Додати дії для розширень</translation>
+    </message>
+    <message>
+        <source>Remove Extension Actions</source>
+        <translation>Вилучити дії для розширень</translation>
+    </message>
+    <message>
+        <source>Remove All Extension Actions</source>
+        <translation>Вилучити всі дії для розширень</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Змінити %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Вернути</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TAboutDialog</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <source>Renames, copies and moves files in batches by ordered rules, with preview, logs and undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменовує, копіює та переміщує файли пакетами за впорядкованими правилами, з попереднім переглядом, журналами й відкотом.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TActionFrm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширення:</translation>
     </message>
     <message>
         <source>Enumeration schema:</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема нумерації:</translation>
     </message>
     <message>
         <source>Schema applying</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосування схеми</translation>
     </message>
     <message>
         <source>Replace file name with schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити назву файлу схемою</translation>
     </message>
     <message>
         <source>Use schema as prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема як префікс</translation>
     </message>
     <message>
         <source>Use schema as suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема як суфікс</translation>
     </message>
     <message>
         <source>Schema separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Роздільник схеми</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>Underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкреслення</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапка</translation>
     </message>
     <message>
         <source>Other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший:</translation>
     </message>
     <message>
         <source>examples: 001, 0145, ##24, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>приклади: 001, 0145, ##24 тощо</translation>
     </message>
     <message>
         <source>Case sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Враховувати регістр</translation>
     </message>
     <message>
         <source>Text to replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, який замінити:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити на:</translation>
     </message>
     <message>
         <source>Number of characters to cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки символів відрізати:</translation>
     </message>
     <message>
         <source>Expression builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор виразів</translation>
     </message>
     <message>
         <source>Expression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вираз:</translation>
     </message>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Префікс:</translation>
     </message>
     <message>
         <source>Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфікс:</translation>
     </message>
     <message>
         <source>File names must not contain the following characters: <byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Назви файлів не можуть містити таких символів: <byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Cannot generate the preview without files. Please add files to the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без файлів попередній перегляд неможливий. Додайте файли до проєкту.</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TExprFrm</name>
     <message>
         <source>Expression builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор виразів</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернути</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Available functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступні функції</translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператори</translation>
     </message>
     <message>
         <source>Predefined expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Готові вирази</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Unable to load file<byte value="xd"/>
 &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити файл<byte value="xd"/>
+«%1».</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TFindDialog</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Знайти:</translation>
     </message>
     <message>
         <source>Match &amp;whole word only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише &amp;цілі слова</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>З урахуванням &amp;регістру</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Напрямок</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Угору</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Донизу</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти &amp;наступне</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TForm1</name>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір файлів</translation>
     </message>
     <message>
         <source>Specify renaming actions (rules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дії перейменування (правила)</translation>
     </message>
     <message>
         <source>Choose execution parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри виконання</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконання</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернути</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Execute Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати проєкт</translation>
     </message>
     <message>
         <source>Execute Project in Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати проєкт у режимі попереднього перегляду</translation>
     </message>
     <message>
         <source>Undo Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкотити виконання</translation>
     </message>
     <message>
         <source>Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище...</translation>
     </message>
     <message>
         <source>Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміст...</translation>
     </message>
     <message>
         <source>How to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Як це зробити...</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення програми</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму...</translation>
     </message>
     <message>
         <source>&amp;Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проєкт</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити знову</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Порожньо</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>E&amp;xecute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Виконання</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Налаштування</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий проєкт</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити проєкт</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти проєкт</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>zentavo.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>zentavo.example.org</translation>
     </message>
     <message>
         <source>Project &apos;%1&apos; was changed. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт «%1» змінено. Зберегти його?</translation>
     </message>
     <message>
         <source>Opening project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття проєкту...</translation>
     </message>
     <message>
         <source>Save project as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти проєкт як</translation>
     </message>
     <message>
         <source>File no</source>
-        <translation type="unfinished"></translation>
+        <translation>№ файлу</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TFrmOption</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Show hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати підказки</translation>
     </message>
     <message>
         <source>Display full path in title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати повний шлях у заголовку вікна</translation>
     </message>
     <message>
         <source>Automatically check for updates (requires Internet connection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично перевіряти оновлення (потрібне з’єднання з інтернетом)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TFrmPreview</name>
     <message>
         <source>First file</source>
-        <translation type="unfinished"></translation>
+        <translation>Перший файл</translation>
     </message>
     <message>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній файл</translation>
     </message>
     <message>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний файл</translation>
     </message>
     <message>
         <source>Last file</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній файл</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>ERROR: </source>
-        <translation type="unfinished"></translation>
+        <translation>ПОМИЛКА: </translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TFrmPrintOpt</name>
     <message>
         <source>Print options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри друку</translation>
     </message>
     <message>
         <source>Show file numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати номери файлів</translation>
     </message>
     <message>
         <source>Show full file paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати повні шляхи файлів</translation>
     </message>
     <message>
         <source>Omit file extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показувати розширення файлів</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TGridPopupMenu</name>
     <message>
         <source>Do you wish to open all selected files (%1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити всі вибрані файли (%1)?</translation>
     </message>
     <message>
         <source>Find in Project Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у файлах проєкту</translation>
     </message>
     <message>
         <source>Find in Source Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у файлах теки</translation>
     </message>
     <message>
         <source>Find in Prreview</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у попередньому перегляді</translation>
     </message>
     <message>
         <source>Text &apos;%1&apos; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст «%1» не знайдено.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Exporting %1 rows...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт рядків: %1...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий проєкт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Text files (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстові файли (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>All files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли|*.*</translation>
     </message>
     <message>
         <source>Run / Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити / відкрити</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в теці</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибране</translation>
     </message>
     <message>
         <source>Selected Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані назви</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати...</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::THelpViewer</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Уперед</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміст</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не існує.</translation>
     </message>
     <message>
         <source>%1 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка %1</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TNewNamesModel</name>
     <message>
         <source>File %1 (%2) gets the same target: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 (%2) отримує ту саму ціль: %3</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» уже існує.</translation>
     </message>
     <message>
         <source>ERROR: </source>
-        <translation type="unfinished"></translation>
+        <translation>ПОМИЛКА: </translation>
     </message>
     <message>
         <source>Current name</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна назва</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TNewPositionDialog</name>
     <message>
         <source>New position</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова позиція</translation>
     </message>
     <message>
         <source>Set new item position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова позиція елемента:</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TOptionsPage</name>
     <message>
         <source>Target location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце призначення:</translation>
     </message>
     <message>
         <source>Use source location</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека джерела</translation>
     </message>
     <message>
         <source>Use the following folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця тека:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Existing files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Наявні файли:</translation>
     </message>
     <message>
         <source>Overwite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписувати наявні файли</translation>
     </message>
     <message>
         <source>Overwrite prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Питати перед перезаписом</translation>
     </message>
     <message>
         <source>Ignored in Silent mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>У пакетному режимі не діє!</translation>
     </message>
     <message>
         <source>Error handling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка помилок:</translation>
     </message>
     <message>
         <source>Break on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинятися на помилці</translation>
     </message>
     <message>
         <source>Execution log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал виконання:</translation>
     </message>
     <message>
         <source>Append log records</source>
-        <translation type="unfinished"></translation>
+        <translation>Дописувати записи до журналу</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Append extended log records</source>
-        <translation type="unfinished"></translation>
+        <translation>Дописувати записи до розширеного журналу</translation>
     </message>
     <message>
         <source>Expression builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор виразів</translation>
     </message>
     <message>
         <source>Log file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журналу:</translation>
     </message>
     <message>
         <source>Log type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип журналу:</translation>
     </message>
     <message>
         <source>Extended log file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл розширеного журналу:</translation>
     </message>
     <message>
         <source>Extended log script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сценарій розширеного журналу:</translation>
     </message>
     <message>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку:</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TProgressFrm</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TRulesPage</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Move (Rename)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити (перейменувати)</translation>
     </message>
     <message>
         <source>Main action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основна дія:</translation>
     </message>
     <message>
         <source>Rules for file names</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила для назв файлів</translation>
     </message>
     <message>
         <source>Rules for file extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила для розширень файлів</translation>
     </message>
     <message>
         <source>Selected filename actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані дії над назвами файлів</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Add Selected Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вибрану дію</translation>
     </message>
     <message>
         <source>Edit Selected Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити вибрану дію</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Remove Selected Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити вибрану дію</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Remove All Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі дії</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>New names of the project&apos;s files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові назви файлів проєкту</translation>
     </message>
     <message>
         <source>The new name of every file of the project, as a run gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва кожного файлу проєкту, яку дасть виконання</translation>
     </message>
     <message>
         <source>Add action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати дію:</translation>
     </message>
     <message>
         <source>Edit action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити дію:</translation>
     </message>
     <message>
         <source>Remove all actions from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі дії зі списку?</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TRunPages</name>
     <message>
         <source>Undo Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкотити виконання</translation>
     </message>
     <message>
         <source>File no</source>
-        <translation type="unfinished"></translation>
+        <translation>№ файлу</translation>
     </message>
     <message>
         <source>Source file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва вихідного файлу</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>Target file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва цільового файлу</translation>
     </message>
     <message>
         <source>Error or warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка чи попередження</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати</translation>
     </message>
     <message>
         <source>Execute Project in Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати проєкт у режимі попереднього перегляду</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Execute Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати проєкт</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернути</translation>
     </message>
     <message>
         <source>Project parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри проєкту</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TRunSession</name>
     <message>
         <source>Copying / Renaming in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває копіювання / перейменування...</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль:</translation>
     </message>
     <message>
         <source>Processing file %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка файлу %1 з %2...</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TScriptEditorDialog</name>
     <message>
         <source>Expression builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор виразів</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TSelectFilesPage</name>
     <message>
         <source>Back to previous folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до попередньої теки</translation>
     </message>
     <message>
         <source>Scanning folders in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває перегляд тек...</translation>
     </message>
     <message>
         <source>Enter folder name and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву теки й натисніть Enter</translation>
     </message>
     <message>
         <source>F&amp;older:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тека:</translation>
     </message>
     <message>
         <source>Up one level</source>
-        <translation type="unfinished"></translation>
+        <translation>На рівень вище</translation>
     </message>
     <message>
         <source>Explore current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити поточну теку у файловому менеджері</translation>
     </message>
     <message>
         <source>Refresh current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити поточну теку</translation>
     </message>
     <message>
         <source>Enter mask and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть маску й натисніть Enter</translation>
     </message>
     <message>
         <source>&amp;Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Маска:</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>З підтеками</translation>
     </message>
     <message>
         <source>Explore Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити у файловому менеджері</translation>
     </message>
     <message>
         <source>Refresh Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити поточну теку</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях</translation>
     </message>
     <message>
         <source>Last modified date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата зміни</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати список</translation>
     </message>
     <message>
         <source>Run / Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити / відкрити</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в теці</translation>
     </message>
     <message>
         <source>Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вибрані</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Add All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати всі файли</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити на позицію</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити вибрані</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Remove Non-Existing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити неіснуючі файли</translation>
     </message>
     <message>
         <source>Remove All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі файли</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемішати</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані файли</translation>
     </message>
     <message>
         <source>You can drag files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли можна перетягнути сюди</translation>
     </message>
     <message>
         <source>Full path</source>
-        <translation type="unfinished"></translation>
+        <translation>Повний шлях</translation>
     </message>
     <message>
         <source>Loading the file list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження списку файлів...</translation>
     </message>
     <message>
         <source>Reading file details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відомостей про файли...</translation>
     </message>
     <message>
         <source>%1 file(s) added</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано файлів: %1</translation>
     </message>
     <message>
         <source>Checking files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка файлів...</translation>
     </message>
     <message>
         <source>Remove all files from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі файли зі списку?</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TSynKTZScriptSyn</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий</translation>
     </message>
     <message>
         <source>Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключове слово</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Коментар</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок</translation>
     </message>
 </context>
 <context>
     <name>zentavo::ui::TUpdateFrm</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення програми</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Visit Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати сайт</translation>
     </message>
     <message>
         <source>A new version is available on Zentavo website.</source>
-        <translation type="unfinished"></translation>
+        <translation>На сайті Zentavo доступна нова версія.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія:</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,16 @@
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
 
+#include <QCoreApplication>
+
 namespace zentavo {
 
 namespace {
+
+// The captions are shown in the window's language; "UndoCaptions" is their translation context.
+QString translated(const char* text) {
+    return QCoreApplication::translate("UndoCaptions", text);
+}
 
 struct CommandType {
     QLatin1StringView type;
@@ -15,20 +22,34 @@ const CommandType kCommandTypes[] = {
     {QLatin1StringView("InvertBooleanProperty"), {}},
     {QLatin1StringView("ChangeIntegerProperty"), {}},
     {QLatin1StringView("ChangeStringProperty"), {}},
-    {QLatin1StringView("SetFiles"), QLatin1StringView("Specify Files")},
-    {QLatin1StringView("AddFiles"), QLatin1StringView("Add Files")},
-    {QLatin1StringView("RemoveFiles"), QLatin1StringView("Remove Files")},
-    {QLatin1StringView("RemoveAllFiles"), QLatin1StringView("Remove All Files")},
-    {QLatin1StringView("ReplaceAction"), QLatin1StringView("Replace Action")},
-    {QLatin1StringView("SetActions"), QLatin1StringView("Specify Actions")},
-    {QLatin1StringView("AddActions"), QLatin1StringView("Add Actions")},
-    {QLatin1StringView("RemoveActions"), QLatin1StringView("Remove Actions")},
-    {QLatin1StringView("RemoveAllActions"), QLatin1StringView("Remove All Actions")},
-    {QLatin1StringView("ReplaceExtAction"), QLatin1StringView("Replace Extension Action")},
-    {QLatin1StringView("SetExtActions"), QLatin1StringView("Specify Extension Actions")},
-    {QLatin1StringView("AddExtActions"), QLatin1StringView("Add Extension Actions")},
-    {QLatin1StringView("RemoveExtActions"), QLatin1StringView("Remove Extension Actions")},
-    {QLatin1StringView("RemoveAllExtActions"), QLatin1StringView("Remove All Extension Actions")},
+    {QLatin1StringView("SetFiles"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Specify Files"))},
+    {QLatin1StringView("AddFiles"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Add Files"))},
+    {QLatin1StringView("RemoveFiles"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove Files"))},
+    {QLatin1StringView("RemoveAllFiles"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove All Files"))},
+    {QLatin1StringView("ReplaceAction"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Replace Action"))},
+    {QLatin1StringView("SetActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Specify Actions"))},
+    {QLatin1StringView("AddActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Add Actions"))},
+    {QLatin1StringView("RemoveActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove Actions"))},
+    {QLatin1StringView("RemoveAllActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove All Actions"))},
+    {QLatin1StringView("ReplaceExtAction"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Replace Extension Action"))},
+    {QLatin1StringView("SetExtActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Specify Extension Actions"))},
+    {QLatin1StringView("AddExtActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Add Extension Actions"))},
+    {QLatin1StringView("RemoveExtActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove Extension Actions"))},
+    {QLatin1StringView("RemoveAllExtActions"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove All Extension Actions"))},
 };
 constexpr int kPropertyTypes = 3;
 
@@ -74,20 +95,22 @@ QString undoRedoCaption(QStringView description) {
         return {};
     }
     if (index < kPropertyTypes) {
-        return QStringLiteral("Change %1")
+        return translated(QT_TRANSLATE_NOOP("UndoCaptions", "Change %1"))
             .arg(undoDataValue(description, QLatin1StringView("PropertyName")));
     }
-    return kCommandTypes[index].caption;
+    return translated(kCommandTypes[index].caption.data());
 }
 
 QString undoCaption(const TZentavoProject& project) {
     const auto& list = project.UndoRedoManager().UndoList();
-    return menuCaption(QStringLiteral("Undo"), list.empty() ? QString() : list.back()->GetData());
+    return menuCaption(translated(QT_TRANSLATE_NOOP("UndoCaptions", "Undo")),
+                       list.empty() ? QString() : list.back()->GetData());
 }
 
 QString redoCaption(const TZentavoProject& project) {
     const auto& list = project.UndoRedoManager().RedoList();
-    return menuCaption(QStringLiteral("Redo"), list.empty() ? QString() : list.back()->GetData());
+    return menuCaption(translated(QT_TRANSLATE_NOOP("UndoCaptions", "Redo")),
+                       list.empty() ? QString() : list.back()->GetData());
 }
 
 } // namespace zentavo

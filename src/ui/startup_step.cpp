@@ -26,9 +26,10 @@ constexpr int kWaitPollMs = 50;
 // dialog by then if it is still going, and the step then waits for it to end.
 constexpr int kFirstLookMs = 400;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TStartupStep", text);
-}
+// The translation context of this file's texts; lupdate finds them through it.
+struct TStartupStep {
+    Q_DECLARE_TR_FUNCTIONS(TStartupStep)
+};
 
 bool hasSwitches(const TCommandLine& line) {
     return !line.ProjectFile.isEmpty() || line.ClearFiles || line.Save || line.Execute ||
@@ -89,8 +90,9 @@ void runPlainArguments(TForm1& form, const QStringList& arguments) {
     const QString joined = arguments.join(u' ');
     const QFileInfo path(joined);
     const auto askFiles = [&] {
-        return prompts.AskYesNo(tr("Do you wish to add the files/folders to the project '%1'?")
-                                    .arg(form.GetProjectName(false)));
+        return prompts.AskYesNo(
+            TStartupStep::tr("Do you wish to add the files/folders to the project '%1'?")
+                .arg(form.GetProjectName(false)));
     };
     if (path.isFile() && isProjectFile(path)) {
         form.OpenProject(path.absoluteFilePath());
@@ -98,14 +100,15 @@ void runPlainArguments(TForm1& form, const QStringList& arguments) {
         if (askFiles())
             dropOnSourceList(form, {joined});
     } else if (path.isDir()) {
-        if (prompts.AskYesNo(tr("Do you wish to add the folder '%1' to the project '%2'?")
-                                 .arg(path.absoluteFilePath(), form.GetProjectName(false))))
+        if (prompts.AskYesNo(
+                TStartupStep::tr("Do you wish to add the folder '%1' to the project '%2'?")
+                    .arg(path.absoluteFilePath(), form.GetProjectName(false))))
             dropOnSourceList(form, {joined});
     } else if (QFileInfo::exists(arguments.constFirst())) {
         if (askFiles())
             dropOnSourceList(form, arguments);
     } else {
-        prompts.ShowError(tr("File '%1' does not exist.").arg(joined));
+        prompts.ShowError(TStartupStep::tr("File '%1' does not exist.").arg(joined));
     }
 }
 

@@ -39,6 +39,26 @@ QToolButton* makeButton(QWidget* parent, const char* objectName, const QString& 
     return button;
 }
 
+// The help pages' titles, shown in the window's language: "HelpPages" is their translation
+// context. A title that is not listed here is shown as the page has it.
+const char* const kPageTitles[] = {
+    QT_TRANSLATE_NOOP("HelpPages", "Zentavo Pro Help"),
+    QT_TRANSLATE_NOOP("HelpPages", "How to rename files step by step"),
+    QT_TRANSLATE_NOOP("HelpPages", "Renaming actions"),
+    QT_TRANSLATE_NOOP("HelpPages", "Expressions: variables, operators and functions"),
+    QT_TRANSLATE_NOOP("HelpPages", "Execution parameters and options"),
+    QT_TRANSLATE_NOOP("HelpPages", "Printing, copying and exporting lists"),
+    QT_TRANSLATE_NOOP("HelpPages", "Command line and batch mode"),
+};
+
+QString translatedPageTitle(const QString& title) {
+    for (const char* known : kPageTitles) {
+        if (title == QLatin1String(known))
+            return QCoreApplication::translate("HelpPages", known);
+    }
+    return title;
+}
+
 } // namespace
 
 bool isExternalHelpLink(const QUrl& url) {
@@ -129,7 +149,7 @@ void THelpViewer::OnLinkClicked(const QUrl& url) {
 }
 
 void THelpViewer::UpdateTitle() {
-    const QString page = m_browser->documentTitle();
+    const QString page = translatedPageTitle(m_browser->documentTitle());
     const QString help = tr("%1 Help").arg(QCoreApplication::applicationName());
     setWindowTitle(page.isEmpty() || page == help ? help : page + QStringLiteral(" - ") + help);
 }

@@ -33,9 +33,10 @@ const QString kPlacement = QStringLiteral("Placement");
 const QString kFileGridColumns = QStringLiteral("Path;LastModifiedDate;Type;Size;CreatedDate");
 const QString kPreviewGridColumns = QStringLiteral("FileNo;SourcePath;Action;TargetPath;Error");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("EnvironmentSettings", text);
-}
+// The translation context of this file's texts; lupdate finds them through it.
+struct EnvironmentSettings {
+    Q_DECLARE_TR_FUNCTIONS(EnvironmentSettings)
+};
 
 // A value's text; nothing when the value is missing or holds something that is no text. An
 // unquoted value with commas, as a hand-edited file may hold, comes back as a list and is joined.
@@ -221,8 +222,9 @@ QByteArray oldContent(const QString& path) {
 }
 
 QString statusText(QSettings::Status status) {
-    return status == QSettings::FormatError ? tr("the written file cannot be read back")
-                                            : tr("the file could not be written");
+    return status == QSettings::FormatError
+               ? EnvironmentSettings::tr("the written file cannot be read back")
+               : EnvironmentSettings::tr("the file could not be written");
 }
 
 } // namespace
@@ -267,13 +269,14 @@ bool saveEnvironmentSettings(const QString& path, const TEnvironmentSettings& se
                              QString* error) {
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = tr("The settings could not be saved to '%1': %2").arg(path, reason);
+            *error = EnvironmentSettings::tr("The settings could not be saved to '%1': %2")
+                         .arg(path, reason);
         return false;
     };
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(tr("the folder '%1' cannot be created").arg(folder));
+        return fail(EnvironmentSettings::tr("the folder '%1' cannot be created").arg(folder));
 
     QTemporaryFile temp(folder + u'/' + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())

@@ -12,9 +12,10 @@ namespace zentavo::ui {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ListPrinting", text);
-}
+// The translation context of this file's texts; lupdate finds them through it.
+struct ListPrinting {
+    Q_DECLARE_TR_FUNCTIONS(ListPrinting)
+};
 
 } // namespace
 
@@ -49,7 +50,7 @@ bool printLines(const QStringList& lines, const QFont& font, const QString& pdfF
     if (pdfFile.isEmpty()) {
         const QPrinterInfo target = QPrinterInfo::defaultPrinter();
         if (target.isNull())
-            return fail(tr("There is no default printer to print on."));
+            return fail(ListPrinting::tr("There is no default printer to print on."));
         printer.setPrinterName(target.printerName());
     } else {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -59,8 +60,9 @@ bool printLines(const QStringList& lines, const QFont& font, const QString& pdfF
     QPainter painter;
     if (!painter.begin(&printer)) {
         return fail(pdfFile.isEmpty()
-                        ? tr("The printer \"%1\" could not be started.").arg(printer.printerName())
-                        : tr("The file \"%1\" could not be written.").arg(pdfFile));
+                        ? ListPrinting::tr("The printer \"%1\" could not be started.")
+                              .arg(printer.printerName())
+                        : ListPrinting::tr("The file \"%1\" could not be written.").arg(pdfFile));
     }
     painter.setFont(QFont(font, &printer));
     const QFontMetrics metrics(painter.font(), &printer);
@@ -76,7 +78,7 @@ bool printLines(const QStringList& lines, const QFont& font, const QString& pdfF
         y += lineHeight;
     }
     if (!painter.end())
-        return fail(tr("The printer \"%1\" failed.").arg(printer.printerName()));
+        return fail(ListPrinting::tr("The printer \"%1\" failed.").arg(printer.printerName()));
     return true;
 }
 
