@@ -5,7 +5,8 @@
 
 namespace zentavo {
 
-TFolderChainResult createFolderChain(const QString& path, bool trimLevels) {
+TFolderChainResult createFolderChain(const QString& path, bool trimLevels,
+                                     const std::function<void(const QString&)>& beforeCreate) {
     TFolderChainResult result;
     const QChar delimiter = platform::pathDelimiter();
     const QStringList parts = path.split(delimiter);
@@ -19,11 +20,14 @@ TFolderChainResult createFolderChain(const QString& path, bool trimLevels) {
             continue; // the root, or an empty part between doubled delimiters
         if (platform::isFolder(level))
             continue;
-        if (!platform::createFolder(level) && !platform::isFolder(level)) {
+        if (beforeCreate)
+            beforeCreate(level);
+        if (platform::createFolder(level)) {
+            result.Created.append(level);
+        } else if (!platform::isFolder(level)) {
             result.FailedLevel = platform::excludeTrailingDelimiter(level);
             return result;
         }
-        result.Created.append(level);
     }
     return result;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Creating a folder and the missing folders above it, one level at a time, remembering each
 // level created so that the undo of a run can remove exactly those.
 namespace zentavo {
@@ -13,10 +15,13 @@ struct TFolderChainResult {
     bool ok() const { return FailedLevel.isEmpty(); }
 };
 
-// Creates every missing level of the path. With trimLevels each level is trimmed before it is
-// tested, as for the folders of target paths. Stops at the first level that cannot be created
-// (also a level that exists as a file). Never throws.
-TFolderChainResult createFolderChain(const QString& path, bool trimLevels);
+// Creates every missing level of the path and records the levels this call created, never one
+// that another process created meanwhile (it is used as it is). With trimLevels each level is
+// trimmed before it is tested. Stops at the first level that cannot be created (also a level
+// that exists as a file). beforeCreate, when given, is called right before a level is created
+// (a test's way to make the world change). Never throws.
+TFolderChainResult createFolderChain(const QString& path, bool trimLevels,
+                                     const std::function<void(const QString&)>& beforeCreate = {});
 
 // "Unable to create folder\r\n'%s'." for the level. Never fails.
 QString folderCreateError(const QString& level);

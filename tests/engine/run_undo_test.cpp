@@ -1,6 +1,7 @@
 #include "engine/engine_error.h"
 #include "engine/execution_run.h"
 #include "engine/execution_undo.h"
+#include "engine/folder_chain.h"
 #include "run_fixture.h"
 
 #include "common/raw_tree.h"
@@ -84,6 +85,20 @@ TEST(UndoExecution, FollowsTheRunsOwnAction) {
     p.UndoFileList().append(TUndoFileRecord{dir.file("gone"), dir.write("copy", "only one")});
     EXPECT_EQ(UndoExecution(p).Error, "");
     EXPECT_EQ(dir.read("gone"), "only one");
+}
+
+// A level that another process creates between the look and the creation is used but not
+// recorded, so no undo removes it.
+TEST(UndoExecution, FolderMadeByAnotherProcessIsNotRecorded) {
+    TestDir dir;
+    const QString theirs = dir.file("out/theirs");
+    const TFolderChainResult chain =
+        createFolderChain(dir.file("out/theirs/mine"), false, [&](const QString& level) {
+            if (level == theirs)
+                QDir().mkdir(theirs);
+        });
+    EXPECT_TRUE(chain.ok());
+    EXPECT_EQ(chain.Created, QStringList({dir.file("out"), dir.file("out/theirs/mine")}));
 }
 
 // A "*" is an ordinary character of a name here: the records keep both paths whole.
