@@ -23,7 +23,7 @@ QString targetKey(const QString& target) {
 } // namespace
 
 TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
-                       const QString& targetDir) {
+                       const QString& targetDir, bool checkDisk) {
     const TPlannedName plan = planName(rules, fileIndex, sourcePath, targetDir, false);
     TListedName listed;
     if (plan.Failure) {
@@ -42,11 +42,14 @@ TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString
     }
     listed.NewFileName = plan.Name.NewFileName;
     listed.Target = plan.Target;
+    listed.TargetTaken = checkDisk && !platform::samePath(listed.Target, sourcePath) &&
+                         platform::pathExists(listed.Target) &&
+                         !platform::sameExistingFile(listed.Target, sourcePath);
     return listed;
 }
 
 std::vector<TNameClash> findNameClashes(const QStringList& sources,
-                                        const std::vector<TListedName>& names, bool checkDisk,
+                                        const std::vector<TListedName>& names,
                                         const std::function<bool()>& cancelled) {
     const int count = int(std::min<size_t>(size_t(sources.size()), names.size()));
     std::vector<TNameClash> clashes(static_cast<size_t>(count));
@@ -78,8 +81,7 @@ std::vector<TNameClash> findNameClashes(const QStringList& sources,
             continue;
         }
         firstByTarget.insert(key, i);
-        if (checkDisk && platform::pathExists(name.Target) &&
-            !platform::sameExistingFile(name.Target, sources.at(i)))
+        if (name.TargetTaken)
             clash = {TNameClashKind::ExistingTarget, -1, QString()};
     }
     return clashes;

@@ -17,11 +17,14 @@ struct TListedName {
     QString NewFileName; // empty when Error is set
     QString Target;      // the full target path; empty when Error is set
     QString Error;       // the action error or the path error of the new name
+    // Another entry than the file itself is at the target (looked up on disk when asked for).
+    bool TargetTaken = false;
 };
 
-// The plan of the file at the 0-based position. Never throws.
+// The plan of the file at the 0-based position; with checkDisk, a target other than the source
+// path is looked up on disk. Never throws.
 TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
-                       const QString& targetDir);
+                       const QString& targetDir, bool checkDisk);
 
 enum class TNameClashKind {
     None,
@@ -38,11 +41,11 @@ struct TNameClash {
 };
 
 // The clash of every file of the list; names[i] is the plan of sources[i]. A file that keeps its
-// path never clashes with another. Targets are compared by the platform's rule for paths; with
-// checkDisk an existing target is looked up on disk. Returns an empty list when cancelled() says
-// so part of the way. Never throws.
+// path never clashes with another. Targets are compared by the platform's rule for paths; a
+// shared target outranks a taken one. Returns an empty list when cancelled() says so part of the
+// way. Never throws.
 std::vector<TNameClash> findNameClashes(const QStringList& sources,
-                                        const std::vector<TListedName>& names, bool checkDisk,
+                                        const std::vector<TListedName>& names,
                                         const std::function<bool()>& cancelled = {});
 
 } // namespace zentavo

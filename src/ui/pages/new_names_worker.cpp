@@ -3,18 +3,20 @@
 #include "engine/renaming_rules.h"
 #include "platform/paths.h"
 
-#include <chrono>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace zentavo::ui {
 
 namespace {
 
-// The first hand-over fills a screen of the list at once; later ones come at least this often,
-// so that a long list visibly fills, and hold at most this many rows.
+// The first block fills a screen of the list; later blocks are large enough that taking one costs
+// nothing next to computing it, and small enough that the list visibly fills.
 constexpr int kFirstRows = 128;
-constexpr int kMaxRows = 16384;
-constexpr auto kHandOverInterval = std::chrono::milliseconds(40);
+constexpr int kBlockRows = 2048;
+// Threads that compute names at most, the worker's own included.
+constexpr int kMaxThreads = 4;
 // Files between two looks at whether the request is still the newest.
 constexpr int kStaleStride = 64;
 
@@ -65,38 +67,11 @@ void TNewNamesWorker::run() {
 void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generation) {
     const TRenamingRules rules(request.FilenameActions, request.ExtensionActions,
                                request.BreakOnError);
-    const QStringList& files = request.Files;
-    const int total = int(files.size());
-    std::vector<TListedName> names;
-    names.reserve(size_t(total));
-    std::vector<TNewNameRow> rows;
-    int first = 0;
-    int limit = kFirstRows;
-    auto lastHandOver = std::chrono::steady_clock::now();
-    for (int i = 0; i < total; ++i) {
-        if (i % kStaleStride == 0 && stale(generation))
-            return;
-        const QString& source = files.at(i);
-        names.push_back(listedName(rules, i, source, request.TargetDir));
-        const TListedName& name = names.back();
-        rows.push_back(
-            {platform::extractFileName(source), name.NewFileName, name.Target, name.Error});
-        const bool full = int(rows.size()) >= limit;
-        if (full || (i % kStaleStride == 0 &&
-                     std::chrono::steady_clock::now() - lastHandOver >= kHandOverInterval)) {
-            const int count = int(rows.size());
-            postRows(generation, first, total, std::move(rows));
-            rows = {};
-            first += count;
-            limit = kMaxRows;
-            lastHandOver = std::chrono::steady_clock::now();
-        }
-    }
-    if (!rows.empty() || total == 0)
-        postRows(generation, first, total, std::move(rows));
-
+    std::vector<TListedName> names(static_cast<size_t>(request.Files.size()));
+    if (!computeNames(request, rules, generation, names))
+        return;
     auto clashes = std::make_shared<std::vector<TNameClash>>(
-        findNameClashes(files, names, true, [this, generation] { return stale(generation); }));
+        findNameClashes(request.Files, names, [this, generation] { return stale(generation); }));
     if (stale(generation))
         return;
     QMetaObject::invokeMethod(
@@ -110,6 +85,72 @@ void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generatio
             Q_EMIT Finished();
         },
         Qt::QueuedConnection);
+}
+
+bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenamingRules& rules,
+                                   quint64 generation, std::vector<TListedName>& names) {
+    const QStringList& files = request.Files;
+    const int total = int(files.size());
+    if (total == 0) {
+        postRows(generation, 0, 0, {});
+        return true;
+    }
+    // The list is cut into blocks that a few threads take in turn; the first block is a screen,
+    // so that it is shown at once. This thread hands the finished blocks over in list order,
+    // whichever thread computed them.
+    std::vector<TNewNameRow> rows(static_cast<size_t>(total));
+    auto blockStart = [total](int block) {
+        return block == 0 ? 0 : std::min(total, kFirstRows + (block - 1) * kBlockRows);
+    };
+    const int blocks = 1 + (std::max(0, total - kFirstRows) + kBlockRows - 1) / kBlockRows;
+    std::atomic<int> nextBlock{0};
+    const std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[size_t(blocks)]());
+    auto computeBlock = [&](int block) {
+        for (int i = blockStart(block); i < blockStart(block + 1); ++i) {
+            if (i % kStaleStride == 0 && stale(generation))
+                return;
+            const QString& source = files.at(i);
+            TListedName& name = names[size_t(i)];
+            name = listedName(rules, i, source, request.TargetDir, true);
+            rows[size_t(i)] = {platform::extractFileName(source), name.NewFileName, name.Target,
+                               name.Error};
+        }
+        done[size_t(block)].store(true, std::memory_order_release);
+    };
+    int handedOver = 0; // blocks
+    auto handOver = [&] {
+        int end = handedOver;
+        while (end < blocks && done[size_t(end)].load(std::memory_order_acquire))
+            ++end;
+        if (end == handedOver)
+            return;
+        const int first = blockStart(handedOver);
+        const int last = blockStart(end);
+        postRows(generation, first, total,
+                 std::vector<TNewNameRow>(std::make_move_iterator(rows.begin() + first),
+                                          std::make_move_iterator(rows.begin() + last)));
+        handedOver = end;
+    };
+    auto work = [&](bool handing) {
+        for (int block = nextBlock++; block < blocks && !stale(generation); block = nextBlock++) {
+            computeBlock(block);
+            if (handing)
+                handOver();
+        }
+    };
+    computeBlock(nextBlock++);
+    handOver();
+    std::vector<std::thread> helpers;
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    for (int t = 1; t < threads && nextBlock.load() < blocks; ++t)
+        helpers.emplace_back(work, false);
+    work(true);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (stale(generation))
+        return false;
+    handOver();
+    return true;
 }
 
 void TNewNamesWorker::postRows(quint64 generation, int first, int total,

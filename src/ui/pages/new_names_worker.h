@@ -17,6 +17,10 @@
 // Computes the new name of every file of a project off the window thread, by the run's own name
 // computation, and hands the rows over in order as they are ready; a newer request abandons an
 // older one at once.
+namespace zentavo {
+class TRenamingRules;
+}
+
 namespace zentavo::ui {
 
 // What the new names depend on.
@@ -63,6 +67,10 @@ Q_SIGNALS:
 private:
     void run();
     void compute(const TNewNamesRequest& request, quint64 generation);
+    // Computes the names on a few threads and hands the rows over in order; false when a newer
+    // request came meanwhile.
+    bool computeNames(const TNewNamesRequest& request, const TRenamingRules& rules,
+                      quint64 generation, std::vector<TListedName>& names);
     bool stale(quint64 generation) const;
     void postRows(quint64 generation, int first, int total, std::vector<TNewNameRow> rows);
 

@@ -3,6 +3,7 @@
 #include "window/rules_fixture.h"
 
 #include "engine/name_clashes.h"
+#include "engine/renaming_rules.h"
 #include "ui/pages/new_names_model.h"
 #include "ui/pages/new_names_worker.h"
 
@@ -37,15 +38,15 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
     const QStringList sources{src + "a.txt", src + "b.txt", src + "c.txt", src + "keep.txt",
                               src + "d.txt", existing,      src + "e.txt"};
     const std::vector<TListedName> names{
-        {"x.txt", src + "x.txt", ""},
-        {"x.txt", src + "x.txt", ""},
-        {"taken.txt", existing, ""},
-        {"keep.txt", src + "keep.txt", ""}, // keeps its path
-        {"", "", "Invalid characters in path"},
-        {"taken.txt", existing, ""}, // the file itself
-        {"e.txt", src + "f//g//e.txt", ""},
+        {"x.txt", src + "x.txt", "", false},
+        {"x.txt", src + "x.txt", "", false},
+        {"taken.txt", existing, "", true},
+        {"keep.txt", src + "keep.txt", "", false}, // keeps its path
+        {"", "", "Invalid characters in path", false},
+        {"taken.txt", existing, "", false}, // the file itself
+        {"e.txt", src + "f//g//e.txt", "", false},
     };
-    const std::vector<TNameClash> clashes = findNameClashes(sources, names, true);
+    const std::vector<TNameClash> clashes = findNameClashes(sources, names);
     ASSERT_EQ(clashes.size(), names.size());
     using K = TNameClashKind;
     const K kinds[] = {K::SharedTarget, K::SharedTarget, K::ExistingTarget, K::None,
@@ -56,9 +57,16 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
     EXPECT_EQ(clashes[1].OtherIndex, 0);
     EXPECT_EQ(clashes[4].Text, "Invalid characters in path");
     EXPECT_EQ(clashes[6].Text, "Incorrect path.");
-    // Without the disk only the list itself is looked at.
-    EXPECT_EQ(findNameClashes(sources, names, false)[2].Kind, K::None);
-    EXPECT_TRUE(findNameClashes(sources, names, true, [] { return true; }).empty());
+    EXPECT_TRUE(findNameClashes(sources, names, [] { return true; }).empty());
+
+    // Whether a target is taken is looked up on disk, and the file itself does not count.
+    const TRenamingRules rules({"EXPRESSION:'taken';"}, {}, true);
+    EXPECT_TRUE(listedName(rules, 0, sources[0], QString(), true).TargetTaken);
+    EXPECT_FALSE(listedName(rules, 0, sources[0], QString(), false).TargetTaken);
+    EXPECT_FALSE(listedName(rules, 5, existing, QString(), true).TargetTaken);
+    const TListedName bare = listedName(rules, 0, src + "a", QString(), true);
+    EXPECT_EQ(bare.Target, existing.chopped(4));
+    EXPECT_FALSE(bare.TargetTaken);
 }
 
 TEST(NewNames, FollowTheRulesAndMarkWhatClashes) {
@@ -134,6 +142,7 @@ TEST(NewNamesWorker, TheNewestRequestWins) {
     int lists = 0;
     worker.OnRows = [&](int first, int, std::vector<TNewNameRow>& rows) {
         lists += first == 0;
+        EXPECT_EQ(size_t(first), delivered.size());
         for (const TNewNameRow& row : rows)
             delivered.push_back(row.NewName);
     };
@@ -148,10 +157,19 @@ TEST(NewNamesWorker, TheNewestRequestWins) {
     EXPECT_EQ(delivered.front(), "new_file0.txt");
     EXPECT_EQ(delivered.back(), "new_file299.txt");
 
+    // A long list is computed on several threads and still arrives in order, in one piece.
+    delivered.clear();
+    worker.Request({files.mid(0, 9000), {"TO_UPPER"}, {}, true, QString()});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(lists, 2);
+    ASSERT_EQ(delivered.size(), 9000u);
+    for (int i = 0; i < 9000; ++i)
+        ASSERT_EQ(delivered[size_t(i)], QStringLiteral("FILE%1.txt").arg(i));
+
     // An empty list comes as an empty hand-over.
     delivered.clear();
     worker.Request({});
     ASSERT_TRUE(settle(worker));
-    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(lists, 3);
     EXPECT_TRUE(delivered.empty());
 }

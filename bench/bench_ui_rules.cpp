@@ -1,0 +1,228 @@
+// The rules page with a project of 100,000 files (ZENTAVO_BENCH_COUNT to change) and five actions
+// without expressions, on the offscreen platform: after a change of a rule, how long until the
+// "Preview" column, the first screen of the list of new names and the whole list are up to date,
+// and the longest time the window thread went without handling its events meanwhile; then how
+// long one keystroke in the action editor takes with its preview window open.
+#include "grid/string_grid.h"
+#include "project/zentavo_project.h"
+#include "ui/dialogs/action_dialog.h"
+#include "ui/dialogs/preview_window.h"
+#include "ui/grid/grid_view.h"
+#include "ui/main_window.h"
+#include "ui/pages/new_names_model.h"
+#include "ui/pages/new_names_worker.h"
+#include "ui/pages/rules_page.h"
+#include "ui/services/user_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+constexpr int kScreenRows = 50;
+constexpr int kChanges = 6;
+constexpr int kKeystrokes = 30;
+
+// Answers every question with no and reports errors.
+class QuietPrompts : public IUserPrompts {
+public:
+    TPromptAnswer AskYesNoCancel(const QString&) override { return TPromptAnswer::No; }
+    bool AskYesNo(const QString&) override { return false; }
+    bool AskOkCancel(const QString&) override { return false; }
+    void ShowError(const QString& message) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    }
+    void ShowInformation(const QString&) override {}
+    QString AskOpenFileName(const QString&, const QString&, const QString&,
+                            const QString&) override {
+        return {};
+    }
+    QString AskSaveFileName(const QString&, const QString&, const QString&,
+                            const QString&) override {
+        return {};
+    }
+    QString AskFolder(const QString&, const QString&) override { return {}; }
+};
+
+int fileCount() {
+    const int given = qEnvironmentVariableIntValue("ZENTAVO_BENCH_COUNT");
+    return given > 0 ? given : 100000;
+}
+
+QString makeProject(const QString& root) {
+    const QString folder = root + QStringLiteral("/files");
+    QDir().mkpath(folder);
+    QStringList files;
+    files.reserve(fileCount());
+    for (int i = 0; i < fileCount(); ++i) {
+        files << folder + QStringLiteral("/Holiday Photo %1.JPG").arg(i, 6, 10, QLatin1Char('0'));
+        const int fd = ::open(files.last().toUtf8().constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    TZentavoProject project;
+    {
+        TProjectLock lock(project);
+        project.SetFiles(files);
+        project.SetActions(
+            {QStringLiteral("TO_LOWER"),
+             QStringLiteral("REPLACE_SUBSTRING:holiday;REPLACE_WITH:trip;"),
+             QStringLiteral("USE_NUMERIC_SCHEMA:000001;APPLYING:PREFIX;SEPARATOR:_;"),
+             QStringLiteral("ADD_SUFFIX:_2026;")});
+        project.SetExtActions({QStringLiteral("TO_LOWER")});
+    }
+    const QString file = root + QStringLiteral("/rules.zvp");
+    project.SaveToFile(file);
+    return file;
+}
+
+// The longest pause of the window thread's event handling.
+struct GapMeter {
+    QTimer ticker;
+    QElapsedTimer since;
+    qint64 longest = 0;
+
+    GapMeter() {
+        ticker.setInterval(2);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [this] { longest = std::max(longest, since.restart()); });
+    }
+    void start() {
+        longest = 0;
+        since.start();
+        ticker.start();
+    }
+    qint64 stop() {
+        ticker.stop();
+        return std::max(longest, since.elapsed());
+    }
+};
+
+// Handles events until the condition holds; the milliseconds since clock started.
+qint64 waitFor(const QElapsedTimer& clock, const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return clock.elapsed();
+}
+
+bool firstScreenReady(const TNewNamesModel& model) {
+    const int rows = std::min(kScreenRows, model.rowCount());
+    for (int row = 0; row < rows; ++row) {
+        if (model.Pending(row))
+            return false;
+    }
+    return model.rowCount() > 0;
+}
+
+qint64 maxOf(const std::vector<qint64>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+qint64 medianOf(std::vector<qint64> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentavo Pro"));
+    QTextStream out(stdout);
+    QTemporaryDir temp;
+    const QString projectFile = makeProject(temp.path());
+    out << "files: " << fileCount() << ", five actions without expressions" << Qt::endl;
+
+    TForm1 window(std::make_unique<QuietPrompts>(), temp.path() + QStringLiteral("/settings.ini"));
+    window.resize(1000, 760);
+    window.show();
+    window.SetCurrentPage(piRenamingActions);
+    QApplication::processEvents();
+    if (!window.OpenProject(projectFile))
+        return 1;
+    TRulesPage& page = *window.RulesPage();
+    TNewNamesWorker& worker = page.NewNamesWorker();
+    const TNewNamesModel& model = page.NewNames();
+    QElapsedTimer clock;
+    clock.start();
+    waitFor(clock, [&worker] { return !worker.Busy(); });
+    out << "list of new names after opening: " << clock.elapsed() << " ms" << Qt::endl;
+
+    // A rule added and removed again, through the page, kChanges times.
+    std::vector<qint64> preview, screen, whole, gaps;
+    GapMeter meter;
+    auto* combo = page.findChild<QComboBox*>(QStringLiteral("CmbAction"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Capitalize the first letter")));
+    for (int i = 0; i < kChanges; ++i) {
+        meter.start();
+        clock.restart();
+        if (i % 2 == 0) {
+            page.AddAction(false);
+        } else {
+            page.ActionView()->SelectRow(page.ActionGrid().RowCount() - 1);
+            page.RemoveSelectedActions(false);
+        }
+        preview.push_back(clock.elapsed());
+        screen.push_back(waitFor(clock, [&model] { return firstScreenReady(model); }));
+        whole.push_back(waitFor(clock, [&worker] { return !worker.Busy(); }));
+        gaps.push_back(meter.stop());
+    }
+    out << "after a change of a rule (median / max of " << kChanges << "):" << Qt::endl;
+    out << "  Preview column: " << medianOf(preview) << " / " << maxOf(preview) << " ms"
+        << Qt::endl;
+    out << "  first screen of the new names (" << kScreenRows << " rows): " << medianOf(screen)
+        << " / " << maxOf(screen) << " ms" << Qt::endl;
+    out << "  whole list of new names, clashes marked: " << medianOf(whole) << " / " << maxOf(whole)
+        << " ms" << Qt::endl;
+    out << "  window thread blocked at most: " << maxOf(gaps) << " ms" << Qt::endl;
+
+    // Typing a replacement in the action editor with its preview window open.
+    QuietPrompts prompts;
+    TActionFrm dialog(window.Project(), prompts, &window);
+    dialog.SetAction(akReplaceSubstring);
+    dialog.ActionIndex = int(window.Project().FilenameActionList().size());
+    dialog.show();
+    auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("EdtReplace1"));
+    auto* replacement = dialog.findChild<QLineEdit*>(QStringLiteral("EdtReplace2"));
+    search->setText(QStringLiteral("photo"));
+    dialog.findChild<QCheckBox*>(QStringLiteral("ChkPreview"))->setChecked(true);
+    QApplication::processEvents();
+    std::vector<qint64> keys;
+    QElapsedTimer key;
+    for (int i = 0; i < kKeystrokes; ++i) {
+        key.start();
+        replacement->insert(QString(QChar(u'a' + i % 26)));
+        QApplication::processEvents();
+        keys.push_back(key.nsecsElapsed() / 1000);
+    }
+    out << "keystroke in the action editor with the preview window open (median / max of "
+        << kKeystrokes << "): " << medianOf(keys) << " / " << maxOf(keys) << " us" << Qt::endl;
+    out << "  preview shows: "
+        << (dialog.ActionPreviewFrm ? dialog.ActionPreviewFrm->TargetText()
+                                    : QStringLiteral("(closed)"))
+        << Qt::endl;
+
+    window.Project().SetModified(false);
+    return 0;
+}
