@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <vector>
@@ -132,6 +133,7 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
         FNeedAbort = false;
         FCount = 0;
         FRefused.clear();
+        FListErrors.clear();
         if (list)
             list->clear();
         else
@@ -152,6 +154,9 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
     FolderEntries entries;
     while (reader.next())
         entries.add(reader.rawName(), reader.rawNameLength(), reader.kindHint());
+    if (reader.error() != 0)
+        FListErrors.append(QStringLiteral("Unable to read folder '%1': %2")
+                               .arg(dir, QString::fromLocal8Bit(std::strerror(reader.error()))));
     const size_t count = entries.size();
     std::vector<FileKind>& kinds = entries.kinds;
     const auto hiddenSkipped = [&](size_t i) {

@@ -44,6 +44,9 @@ public:
     // a line break or a tab, which a file list cannot keep (see platform::listEntryRefusal); a
     // refused folder is not read. Cleared by the next top-level call.
     const QStringList& RefusedNames() const { return FRefused; }
+    // One message per folder whose listing broke off on a read error, naming the folder and the
+    // reason; what was read before the error is listed. Cleared by the next top-level call.
+    const QStringList& ListErrors() const { return FListErrors; }
 
 private:
     struct Options {
@@ -61,6 +64,7 @@ private:
     bool FNeedAbort = false;
     int FCount = 0;
     QStringList FRefused;
+    QStringList FListErrors;
     std::unordered_set<platform::FolderId> FVisited;
     platform::StatusBatch FStatusBatch;
     TimeTextCache FTimeTexts;

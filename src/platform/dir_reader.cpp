@@ -1,11 +1,14 @@
 #include "platform/dir_reader.h"
 
+#include "platform/file_op_faults.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace zentavo::platform {
@@ -79,8 +82,20 @@ bool DirReader::next() {
         if (m_pos >= m_end) {
             if (m_atEnd)
                 return false;
-            const long n = syscall(SYS_getdents64, m_fd, m_buffer.get(), kBufferSize);
+            long n;
+            if (fileOpFaults().listError != 0 && m_reads > 0) {
+                errno = fileOpFaults().listError;
+                n = -1;
+            } else {
+                n = syscall(SYS_getdents64, m_fd, m_buffer.get(), kBufferSize);
+            }
+            ++m_reads;
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n <= 0) {
+                // An error ends the listing early; it must not pass for the end of the folder.
+                if (n < 0)
+                    m_error = errno;
                 m_atEnd = true;
                 return false;
             }
@@ -90,6 +105,7 @@ bool DirReader::next() {
         const auto* e = reinterpret_cast<const LinuxDirent64*>(m_buffer.get() + m_pos);
         // A record the kernel would never write ends the listing rather than reading past it.
         if (e->d_reclen < offsetof(LinuxDirent64, d_name) + 1 || e->d_reclen > m_end - m_pos) {
+            m_error = EIO;
             m_atEnd = true;
             m_pos = m_end;
             return false;
@@ -112,6 +128,8 @@ void DirReader::rewind() {
         lseek(m_fd, 0, SEEK_SET);
     m_pos = m_end = 0;
     m_atEnd = false;
+    m_error = 0;
+    m_reads = 0;
     m_rawName = nullptr;
     m_haveName = false;
     m_haveStatus = false;

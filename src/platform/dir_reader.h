@@ -28,6 +28,9 @@ public:
     // Moves to the next entry other than "." and ".."; false at the end, on a read error and when
     // the folder is not open.
     bool next();
+    // The error number of a listing that ended early on a read error (0 while none did): the
+    // entries seen so far are then not the whole folder.
+    int error() const { return m_error; }
     // Back to the first entry.
     void rewind();
 
@@ -57,6 +60,8 @@ private:
     size_t m_pos = 0;
     size_t m_end = 0;
     bool m_atEnd = false;
+    int m_error = 0;
+    int m_reads = 0;
     mutable QString m_name;
     mutable bool m_haveName = false;
     const char* m_rawName = nullptr;

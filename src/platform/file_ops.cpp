@@ -2,6 +2,7 @@
 
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
+#include "platform/file_op_faults.h"
 #include "platform/paths.h"
 
 #include <QByteArray>
@@ -26,22 +27,45 @@ void setError(QString* error, int code) {
         *error = QString::fromLocal8Bit(std::strerror(code));
 }
 
-// rename(2) that refuses to replace: renameat2 where the file system supports it, else link
-// and unlink, which fails on an existing target just the same.
+// rename(2) that refuses to replace: renameat2 where the file system supports it, else link and
+// unlink, which fails on an existing target just the same. Where the file system has neither
+// (FAT and exFAT through FUSE), the rename is done after a look that the target is free: a target
+// that appears in between is the one case left unguarded, and the caller's own check before the
+// run already stood in that gap.
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const FileOpFaults& faults = fileOpFaults();
+    if (faults.noRenameNoReplace) {
+        errno = EINVAL;
+    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                           RENAME_NOREPLACE) == 0) {
         return 0;
+    }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return -1;
-    if (::link(from.constData(), to.constData()) != 0)
+    int linked = -1;
+    if (faults.linkError != 0)
+        errno = faults.linkError;
+    else
+        linked = ::link(from.constData(), to.constData());
+    if (linked == 0) {
+        if (::unlink(from.constData()) != 0) {
+            const int saved = errno;
+            ::unlink(to.constData());
+            errno = saved;
+            return -1;
+        }
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS && errno != EMLINK)
         return -1;
-    if (::unlink(from.constData()) != 0) {
-        const int saved = errno;
-        ::unlink(to.constData());
-        errno = saved;
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0) {
+        errno = EEXIST;
         return -1;
     }
-    return 0;
+    if (errno != ENOENT)
+        return -1;
+    return ::rename(from.constData(), to.constData());
 }
 
 int renameInto(const QByteArray& from, const QByteArray& to, bool replace) {
@@ -170,11 +194,30 @@ FileOpResult copyContent(int in, int out, const std::function<bool()>& cancelled
     }
 }
 
-// The source's permission bits and times on the copy, which is synced to disk when asked.
+// Whether an error of setting an attribute only says that the file system keeps no such
+// attribute (FAT has no permission bits for each user, for example).
+bool attributeNotKept(int code) {
+    return code == EPERM || code == ENOTSUP || code == ENOSYS;
+}
+
+// The source's permission bits and times on the copy, which is synced to disk when asked. A
+// failure other than a file system that keeps no such attribute fails the copy.
 FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code) {
-    ::fchmod(out, st.st_mode & 07777);
+    const FileOpFaults& faults = fileOpFaults();
+    if (faults.chmodError != 0)
+        errno = faults.chmodError;
+    if ((faults.chmodError != 0 || ::fchmod(out, st.st_mode & 07777) != 0) &&
+        !attributeNotKept(errno)) {
+        code = errno;
+        return FileOpResult::Failed;
+    }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ::futimens(out, times);
+    if (faults.timesError != 0)
+        errno = faults.timesError;
+    if ((faults.timesError != 0 || ::futimens(out, times) != 0) && !attributeNotKept(errno)) {
+        code = errno;
+        return FileOpResult::Failed;
+    }
     if (sync && ::fsync(out) != 0) {
         code = errno;
         return FileOpResult::Failed;
@@ -190,6 +233,8 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
                        const std::function<bool()>& cancelled, bool durable, FileOpResult& result,
                        int& code) {
     const QString folder = extractFilePath(target);
+    if (fileOpFaults().noUnnamedFiles)
+        return false;
     const int out = ::open(native(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
                            O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (out < 0)
@@ -227,17 +272,24 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
 
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
                       const std::function<bool()>& cancelled, QString* error, bool durable) {
-    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe, socket or device in the list must not hold the run up.
+    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (in < 0) {
         setError(error, errno);
         return FileOpResult::Failed;
     }
     struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        setError(error, S_ISDIR(st.st_mode) ? EISDIR : errno);
+    if (::fstat(in, &st) != 0) {
+        setError(error, errno);
         ::close(in);
         return FileOpResult::Failed;
     }
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(in);
+        return FileOpResult::Failed;
+    }
+    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
     // A taken name is found by the naming at the end in any case; a large file is spared the
     // whole copy by a look first.
     if (!replace && st.st_size > off_t(kBlock) && pathExists(target)) {
@@ -284,7 +336,9 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
 FileOpResult moveFile(const QString& source, const QString& target, bool replace, QString* error) {
     const QByteArray from = native(source);
     const QByteArray to = native(target);
-    if (renameInto(from, to, replace) == 0)
+    if (fileOpFaults().crossDevice)
+        errno = EXDEV;
+    else if (renameInto(from, to, replace) == 0)
         return FileOpResult::Done;
     if (errno == EEXIST)
         return FileOpResult::TargetExists;

@@ -1,0 +1,10 @@
+#include "platform/file_op_faults.h"
+
+namespace zentavo::platform {
+
+FileOpFaults& fileOpFaults() {
+    static FileOpFaults faults;
+    return faults;
+}
+
+} // namespace zentavo::platform
