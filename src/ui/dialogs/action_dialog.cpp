@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kPanelWidth = 400;
+constexpr int kOtherSeparatorWidth = 60;
 constexpr int kExtensionMaxLength = 20;
 constexpr int kCutCharsMaxLength = 5;
 constexpr int kPreviewWidth = 400;
@@ -57,7 +58,7 @@ QLabel* greyNote(const QString& text) {
 QWidget* panel(const char* name) {
     auto* widget = new QWidget;
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setFixedWidth(kPanelWidth);
+    widget->setMinimumWidth(kPanelWidth);
     widget->hide();
     return widget;
 }
@@ -185,6 +186,7 @@ QWidget* TActionFrm::createSchemaPanel() {
     RBtnPeriod = radio("RBtnPeriod", tr("Period"));
     RBtnOther = radio("RBtnOther", tr("Other:"));
     EdtOther = lineEdit("EdtOther");
+    EdtOther->setMinimumWidth(kOtherSeparatorWidth);
     auto* separatorGroup = new QButtonGroup(GrpSeparator);
     auto* separatorLayout = new QHBoxLayout(GrpSeparator);
     for (QRadioButton* button : {RBtnNone, RBtnSpace, RBtnUnderscore, RBtnPeriod, RBtnOther}) {

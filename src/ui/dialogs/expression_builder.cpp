@@ -35,6 +35,8 @@ constexpr int kInitialHeight = 460;
 constexpr int kMinWidth = 600;
 constexpr int kMinHeight = 460;
 constexpr int kLowerPartMinHeight = 120;
+constexpr int kEditorHeight = 200;
+constexpr int kLowerPartHeight = 170;
 constexpr int kTabWidth = 2;
 
 const QColor kMatchedBraceColor(0, 255, 255);
@@ -88,6 +90,9 @@ TExprFrm::TExprFrm(IUserPrompts& prompts, QWidget* parent) : QDialog(parent), m_
     m_editor->setMatchedBraceBackgroundColor(kMatchedBraceColor);
     m_editor->setUnmatchedBraceBackgroundColor(m_editor->paper());
     m_editor->setUnmatchedBraceForegroundColor(m_editor->color());
+    // The horizontal scroll bar appears only for lines wider than the editor.
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     m_lexer = new TSynKTZScriptSyn(m_editor);
     m_lexer->SetKeywords(expressionKeywordText());
     m_editor->setLexer(m_lexer);
@@ -118,6 +123,7 @@ TExprFrm::TExprFrm(IUserPrompts& prompts, QWidget* parent) : QDialog(parent), m_
     splitter->addWidget(lower);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
+    splitter->setSizes({kEditorHeight, kLowerPartHeight});
 
     m_ok = new QPushButton(tr("OK"));
     m_ok->setObjectName(QStringLiteral("BtnOK"));

@@ -153,6 +153,7 @@ QGroupBox* TRulesPage::createActionGroup(ActionList& list, const QString& title,
     list.view->setObjectName(name);
     list.view->SetGrid(list.grid);
     list.view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    list.view->horizontalHeader()->setStretchLastSection(true);
     list.view->installEventFilter(this);
     list.view->OnGetCellParams = [](int col, int, TCellParams& params) {
         if (params.Fixed) {
@@ -283,8 +284,10 @@ void TRulesPage::reload(bool extension) {
         rows.push_back(actionGridRow(action));
     actionList.grid->SetDataRows(std::move(rows));
     actionList.view->SelectRow(1);
-    if (!actionList.grid->IsEmpty())
+    if (!actionList.grid->IsEmpty()) {
         actionList.view->AutoadjustColWidths(acType);
+        actionList.view->AutoadjustColWidths(acParameters);
+    }
     refreshPreviewColumn(actionList);
     updateButtons(actionList);
     projectChanged();

@@ -107,7 +107,8 @@ void TRulesPage::AddAction(bool extension) {
     const int row = actionList.grid->AppendRows({actionGridRow(text)});
     actionList.view->SelectRow(row);
     setProjectActions(actionList);
-    actionList.view->AutoadjustColWidths(0);
+    actionList.view->AutoadjustColWidths(acType);
+    actionList.view->AutoadjustColWidths(acParameters);
     updateButtons(actionList);
     m_host.UpdateStatusCounter(false);
 }
