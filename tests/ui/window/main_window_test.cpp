@@ -1,9 +1,7 @@
 // The main window as a user meets it: the project lifecycle with its questions, the options page
 // bound to the project with undo and redo through the menu, the status counter and the recent
 // list, driven through real widgets on the offscreen platform.
-#include "common/temp_dir.h"
-#include "grid/print_qt.h"
-#include "window/scripted_prompts.h"
+#include "window/test_window.h"
 
 #include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
@@ -22,29 +20,17 @@ using namespace zentavo::ui;
 
 namespace {
 
-struct Window {
-    TestDir dir;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<TForm1> form;
-
-    Window() {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        form = std::make_unique<TForm1>(std::move(scripted), dir.file("settings/1.ini"));
-    }
-    template <typename T> T* find(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QAction* action(const char* name) const { return find<QAction>(name); }
-    // A project file with the given files in the test folder.
+// A window with a helper that saves a project of the given files in the test folder.
+struct Window : TestWindow {
     QString projectFile(const QString& name, const QStringList& files) const {
         TZentavoProject project;
         project.AddFiles(files);
         const QString path = dir.file(name);
         project.SaveToFile(path);
         return path;
+    }
+    template <typename T> T* find(const char* name) const {
+        return TestWindow::find<T>(QString::fromLatin1(name));
     }
 };
 

@@ -1,8 +1,7 @@
 // Runs from the window as a user starts them from the menu: the test run into the preview grid,
 // the real run into the log with its undo, the run's questions answered each way and Cancel in
 // the progress dialog, with the files checked on disk.
-#include "common/temp_dir.h"
-#include "window/scripted_prompts.h"
+#include "window/test_window.h"
 
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
@@ -27,15 +26,8 @@ using namespace zentavo::ui;
 
 namespace {
 
-struct RunWindow {
-    TestDir dir;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<TForm1> form;
-
+struct RunWindow : TestWindow {
     RunWindow() {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        form = std::make_unique<TForm1>(std::move(scripted), dir.file("settings/1.ini"));
         form->RunPages()->OpenFile = [](const QString&) {};
     }
     // Opens the project that setUp makes, saved as job.zvp in the test folder.
@@ -44,11 +36,6 @@ struct RunWindow {
         setUp(project);
         project.SaveToFile(dir.file("job.zvp"));
         ASSERT_TRUE(form->OpenProject(dir.file("job.zvp")));
-    }
-    void trigger(const char* name) {
-        QAction* action = form->findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
     }
     TRunPages& run() const { return *form->RunPages(); }
     QStringList log() const { return run().Log().stringList(); }

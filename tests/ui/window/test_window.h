@@ -1,0 +1,40 @@
+#pragma once
+
+// The main window as the window tests meet it: scripted prompts, a settings file of its own in a
+// fresh folder, and look-ups of its controls and commands by object name.
+#include "common/temp_dir.h"
+#include "grid/print_qt.h"
+#include "window/scripted_prompts.h"
+
+#include "project/zentavo_project.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+struct TestWindow {
+    TestDir dir;
+    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<zentavo::ui::TForm1> form;
+
+    TestWindow() {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        form = std::make_unique<zentavo::ui::TForm1>(std::move(scripted),
+                                                     dir.file(QStringLiteral("settings/1.ini")));
+    }
+
+    zentavo::TZentavoProject& project() const { return form->Project(); }
+    template <typename T> T* find(const QString& name) const {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    void trigger(const char* name) const {
+        if (QAction* found = action(name))
+            found->trigger();
+    }
+};
