@@ -1,6 +1,7 @@
 #include "app/batch_mode.h"
 
 #include "engine/engine_error.h"
+#include "engine/execution_log.h"
 #include "engine/execution_run.h"
 #include "engine/run_checks.h"
 #include "engine/unattended_run.h"
@@ -110,12 +111,29 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
         project.SaveToFile(line.SaveAsFile);
     if (line.Test)
         return dryRun(project, line.ExportFile, out, err);
-    if (line.Execute && !UnattendedRun(project)) {
-        err << QStringLiteral("The project '%1' could not be executed.").arg(line.ProjectFile);
-        if (!project.LogFile().isEmpty())
+    if (!line.Execute)
+        return kExitSuccess;
+    TUnattendedReport report;
+    if (!UnattendedRun(project, {}, &report)) {
+        err << QStringLiteral("The project '%1' could not be executed: %2")
+                   .arg(line.ProjectFile, errorEntryValue(report.Error));
+        if (!project.LogFile().isEmpty() && QFileInfo::exists(project.LogFile()))
             err << QStringLiteral(" See the log file '%1'.").arg(project.LogFile());
         err << Qt::endl;
         return kExitFailure;
+    }
+    // Files left out do not fail the run, but the caller is told.
+    if (report.SkippedCount > 0 || report.FailedCount > 0) {
+        err << QStringLiteral("%1 of %2 files processed: %3 skipped because the target exists, %4 "
+                              "failed.")
+                   .arg(report.ProcessedCount)
+                   .arg(project.FileList().size())
+                   .arg(report.SkippedCount)
+                   .arg(report.FailedCount);
+        if (!report.FirstFileError.isEmpty())
+            err << QStringLiteral(" The first error: %1")
+                       .arg(errorEntryValue(report.FirstFileError));
+        err << Qt::endl;
     }
     return kExitSuccess;
 }

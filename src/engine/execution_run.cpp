@@ -72,6 +72,8 @@ QString TExecutionRun::now() const {
 }
 
 void TExecutionRun::fail(const QString& message) {
+    if (m_result.FirstError.isEmpty())
+        m_result.FirstError = message;
     m_result.CurrentError = message;
     m_log.error(message);
 }
@@ -87,6 +89,7 @@ bool TExecutionRun::openLogs() {
     } catch (const EngineError& e) {
         m_ownLog.reset();
         m_result.CurrentError = e.message();
+        m_result.FirstError = e.message();
         if (m_log.screen())
             TExecutionLog(m_log.screen(), m_log.screenIsXml(), nullptr, false).error(e.message());
         return false;
@@ -198,6 +201,7 @@ TRunResult TExecutionRun::run() {
             if (withSteps)
                 previewFile(i, source, name, QString());
             fail(name.Error);
+            ++m_result.FailedCount;
             m_log.separator();
             if (m_project.BreakOnError())
                 break;
@@ -217,11 +221,21 @@ TRunResult TExecutionRun::run() {
         if (test) {
             m_writtenTargets.insert(target);
         } else {
+            // What the log holds so far goes to the system before the next file is touched, so a
+            // run that is killed loses at most the records of the last moments.
+            if (TLogStream* log = m_log.file())
+                log->fileBoundary();
+            if (m_extendedLog)
+                m_extendedLog->fileBoundary();
             const FileOutcome outcome = processTarget(i, source, target);
             if (outcome == FileOutcome::Aborted)
                 break;
             if (outcome == FileOutcome::Processed)
                 ++m_result.ProcessedCount;
+            else if (outcome == FileOutcome::Skipped)
+                ++m_result.SkippedCount;
+            else if (outcome == FileOutcome::Failed)
+                ++m_result.FailedCount;
             if (outcome == FileOutcome::Failed && m_project.BreakOnError())
                 break;
         }

@@ -43,7 +43,10 @@ struct TRunOptions {
 
 struct TRunResult {
     int ProcessedCount = 0;
+    int SkippedCount = 0; // files left as they were because their target was taken
+    int FailedCount = 0;  // files whose actions, folder creation, copy or move failed
     QString CurrentError;
+    QString FirstError;          // the run's first error, for a report that names one reason
     bool LogOpenFailed = false;  // a log could not be opened: no file was processed
     bool ClosingWritten = false; // the finish entry and the closing lines were written
 };

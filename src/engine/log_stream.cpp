@@ -1,7 +1,11 @@
 #include "engine/log_stream.h"
 
 #include "engine/engine_error.h"
+#include "platform/advisory_lock.h"
 #include "platform/text_codec.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace zentavo {
 
@@ -22,11 +26,23 @@ void TLogStream::open(const QString& path, bool append) {
     m_file.setFileName(path);
     m_buffer.clear();
     m_createdAnew = !(append && m_file.exists());
-    const QIODevice::OpenMode mode =
-        m_createdAnew ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite;
-    if (!m_file.open(mode | QIODevice::Unbuffered))
+    // Opened without truncating: a file that another run is writing stays as it is.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw EngineError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, m_file.errorString()));
+    if (!platform::tryLockForWriting(m_file.handle())) {
+        const int code = errno;
+        m_file.close();
+        throw EngineError(
+            code == EWOULDBLOCK
+                ? QStringLiteral("The log file \"%1\" is being written by another run.").arg(path)
+                : QStringLiteral("Cannot lock file \"%1\". %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(code))));
+    }
+    if (m_createdAnew && !m_file.isSequential() && !m_file.resize(0))
+        fail();
+    m_filesSinceHandOver = 0;
+    m_sinceHandOver.start();
     m_openedSize = m_createdAnew ? 0 : m_file.size();
     m_appendedToContent = m_openedSize > 0;
     if (!m_createdAnew && !m_file.seek(m_openedSize))
@@ -62,6 +78,14 @@ void TLogStream::writeLine(std::initializer_list<QStringView> parts) {
     m_buffer += "\r\n";
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
+}
+
+void TLogStream::fileBoundary() {
+    if (++m_filesSinceHandOver < kHandOverFiles && !m_sinceHandOver.hasExpired(kHandOverMs))
+        return;
+    flushBuffer();
+    m_filesSinceHandOver = 0;
+    m_sinceHandOver.start();
 }
 
 void TLogStream::flushBuffer() {

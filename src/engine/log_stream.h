@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringView>
@@ -8,7 +9,9 @@
 #include <initializer_list>
 
 // A log file owned by one run: UTF-8 lines ending in CR LF, written through the run's own buffer
-// so that a full disk or an I/O error is reported by the write that meets it, never lost.
+// so that a full disk or an I/O error is reported by the write that meets it, never lost. The
+// run holds an advisory lock on the file while it writes, and hands what it buffered to the
+// system at least every kHandOverFiles files and every kHandOverMs milliseconds.
 namespace zentavo {
 
 class TLogStream {
@@ -18,9 +21,13 @@ public:
     TLogStream(const TLogStream&) = delete;
     TLogStream& operator=(const TLogStream&) = delete;
 
+    static constexpr int kHandOverFiles = 256;
+    static constexpr qint64 kHandOverMs = 100;
+
     // Opens the file for appending when asked and it exists (positioned at its end), else
-    // creates it anew, replacing an existing one. Throws EngineError with the reason when the
-    // file cannot be opened.
+    // creates it anew, replacing an existing one, and takes its advisory lock first. Throws
+    // EngineError with the reason when the file cannot be opened, or when another run holds its
+    // lock (nothing of the file is changed then).
     void open(const QString& path, bool append);
     bool isOpen() const { return m_file.isOpen(); }
     const QString& path() const { return m_path; }
@@ -41,6 +48,10 @@ public:
     void writeLine(QStringView line) { writeLine({line}); }
     // The parts one after the other in UTF-8, followed by CR LF. Throws EngineError.
     void writeLine(std::initializer_list<QStringView> parts);
+    // Called before the run touches the next file: hands the buffered lines to the system when
+    // kHandOverFiles files or kHandOverMs milliseconds have passed since it last did. Throws
+    // EngineError when they cannot be written.
+    void fileBoundary();
     // Writes what is buffered and closes. Throws EngineError when the last bytes cannot be
     // written; the file is closed all the same.
     void close();
@@ -55,6 +66,8 @@ private:
     qint64 m_openedSize = 0;
     bool m_appendedToContent = false;
     bool m_createdAnew = false;
+    int m_filesSinceHandOver = 0;
+    QElapsedTimer m_sinceHandOver;
 };
 
 } // namespace zentavo

@@ -24,7 +24,8 @@ void writeCheckError(TLogStream* log, bool isXml, const QString& message) {
                              : logEntryText(QStringLiteral("Error"), message));
 }
 
-bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* log, bool isXml) {
+bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* log, bool isXml,
+                TUnattendedReport& report) {
     if (log && isXml) {
         log->writeLine(kXmlDeclaration);
         log->writeLine(kInfoOpen);
@@ -35,6 +36,7 @@ bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* 
     }
     const QString failed = checkProjectForRun(project, project.TargetDir().trimmed().isEmpty());
     if (!failed.isEmpty()) {
+        report.Error = failed;
         writeCheckError(log, isXml, failed);
         return false;
     }
@@ -44,7 +46,8 @@ bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* 
         const TFolderChainResult chain = createFolderChain(folder, false);
         created = chain.Created;
         if (!chain.ok()) {
-            writeCheckError(log, isXml, folderCreateError(chain.FailedLevel));
+            report.Error = folderCreateError(chain.FailedLevel);
+            writeCheckError(log, isXml, report.Error);
             return false;
         }
     }
@@ -63,7 +66,14 @@ bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* 
         const TRunResult result = RunLoop(project, options);
         closed = result.ClosingWritten;
         ok = !result.LogOpenFailed;
+        if (!ok)
+            report.Error = result.CurrentError;
+        report.FirstFileError = result.FirstError;
+        report.ProcessedCount = result.ProcessedCount;
+        report.SkippedCount = result.SkippedCount;
+        report.FailedCount = result.FailedCount;
     } catch (const EngineError& e) {
+        report.Error = e.message();
         TExecutionLog(nullptr, false, log, isXml).error(e.message());
         ok = false;
     }
@@ -74,7 +84,10 @@ bool runChecked(TZentavoProject& project, const TRunOptions& given, TLogStream* 
 
 } // namespace
 
-bool UnattendedRun(TZentavoProject& project, const TRunOptions& given) {
+bool UnattendedRun(TZentavoProject& project, const TRunOptions& given, TUnattendedReport* report) {
+    TUnattendedReport ignored;
+    TUnattendedReport& out = report ? *report : ignored;
+    out = {};
     const bool isXml = project.LogType() == 1;
     std::optional<TLogStream> log;
     try {
@@ -82,14 +95,16 @@ bool UnattendedRun(TZentavoProject& project, const TRunOptions& given) {
             log.emplace();
             log->open(project.LogFile(), project.AppendLog());
         }
-        const bool ok = runChecked(project, given, log ? &*log : nullptr, isXml);
+        const bool ok = runChecked(project, given, log ? &*log : nullptr, isXml, out);
         if (log && isXml)
             log->writeLine(kInfoClose);
         if (log)
             log->close();
         return ok;
-    } catch (const EngineError&) {
-        // The log itself cannot be opened or written: there is no place left to report to.
+    } catch (const EngineError& e) {
+        // The log itself cannot be opened or written: only the caller is left to report to.
+        if (out.Error.isEmpty())
+            out.Error = e.message();
         return false;
     }
 }

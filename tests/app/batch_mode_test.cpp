@@ -74,10 +74,29 @@ TEST(BatchMode, ExitCodesOfFailures) {
     const QString project = writeProject(dir, false);
     EXPECT_EQ(runZentavo({"/s", "/saveas=" + dir.file("no/such/x.zvp"), project}).exitCode, 2);
 
-    // A run whose check fails: no files.
+    // A run whose check fails says why, also without a log file.
     TZentavoProject empty;
     empty.SaveToFile(dir.file("empty.zvp"));
-    EXPECT_EQ(runZentavo({"/s", "/e", dir.file("empty.zvp")}).exitCode, 2);
+    const Outcome unchecked = runZentavo({"/s", "/e", dir.file("empty.zvp")});
+    EXPECT_EQ(unchecked.exitCode, 2);
+    EXPECT_EQ(unchecked.err, "The project '" + dir.file("empty.zvp") +
+                                 "' could not be executed: Please select files to rename or "
+                                 "copy.\n");
+}
+
+// A run that goes on past skipped or failed files succeeds and says how many were left out.
+TEST(BatchMode, FilesLeftOutAreCountedOnStandardError) {
+    TestDir dir;
+    const QString project = writeProject(dir, false);
+    dir.write("src/02_b.txt", "taken");
+    TZentavoProject p;
+    p.LoadFromFile(project);
+    p.SetBreakOnError(false);
+    p.SaveToFile(project);
+    const Outcome run = runZentavo({"/s", "/e", project});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "1 of 2 files processed: 1 skipped because the target exists, 0 failed.\n");
+    EXPECT_EQ(dir.read("src/02_b.txt"), "taken");
 }
 
 TEST(BatchMode, ExecutesAMoveAndWritesItsLog) {

@@ -2,9 +2,14 @@
 #include "platform/date_time_text.h"
 #include "run_fixture.h"
 
+#include "common/small_file_system.h"
+#include "engine/log_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
+#include <QThread>
 
 namespace zentavo {
 namespace {
@@ -42,6 +47,81 @@ TEST(UnattendedRun, EachFailingCheckIsLoggedAndFails) {
     p.files({"/a"}).actions({"TO_UPPER"});
     p->SetLogFile("/nonexistent-folder/run.log");
     EXPECT_FALSE(UnattendedRun(p.project));
+}
+
+QStringList numberedFiles(const TestDir& dir, int count) {
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files << dir.write(QStringLiteral("in/%1.txt").arg(i, 4, 10, QChar(u'0')), "x");
+    return files;
+}
+
+// Before a file is touched, the log on disk holds the records of every file up to 256 before it,
+// and of every file before it once 100 ms have passed.
+TEST(UnattendedRun, LogKeepsUpWithTheFiles) {
+    TestDir dir;
+    const QStringList files = numberedFiles(dir, 700);
+    QHash<QString, int> index;
+    for (int i = 0; i < files.size(); ++i)
+        index.insert(files[i], i);
+    RunProject p;
+    p.files(files).actions({"ADD_PREFIX:n;"});
+    p->SetRenaming(true);
+    p->SetLogFile(dir.file("run.log"));
+    TRunOptions options;
+    int behind = 0;
+    options.BeforeFileOperation = [&](const QString& source, const QString&) {
+        const int i = index.value(source);
+        const QByteArray onDisk = dir.read("run.log");
+        if (i >= 256 &&
+            !onDisk.contains(QByteArray("Source" + QByteArray::number(i + 1 - 256) + ": ")))
+            ++behind;
+        if (i == 600)
+            QThread::msleep(150);
+        if (i == 601 && !onDisk.contains("Source602: "))
+            ++behind;
+    };
+    ASSERT_TRUE(UnattendedRun(p.project, options));
+    EXPECT_EQ(behind, 0);
+}
+
+// A log that cannot be written stops the run within the files of one hand-over, with the reason.
+TEST(UnattendedRun, LogOnAFullFileSystemStopsTheRun) {
+    SmallFileSystem small(8);
+    if (!small.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    TestDir dir;
+    const QStringList files = numberedFiles(dir, 1000);
+    RunProject p;
+    p.files(files).actions({"ADD_PREFIX:copy-;"});
+    p->SetLogFile(small.path() + "/run.log");
+    TUnattendedReport report;
+    EXPECT_FALSE(UnattendedRun(p.project, {}, &report));
+    EXPECT_TRUE(report.Error.startsWith("Unable to write file\r\n'" + small.path() + "/run.log'"))
+        << qPrintable(report.Error);
+    const int copies = int(QDir(dir.file("in")).entryList({"copy-*"}, QDir::Files).size());
+    EXPECT_GT(copies, 0);
+    EXPECT_LT(copies, 8 * 1024 / 40 + TLogStream::kHandOverFiles);
+}
+
+// Two runs never write one log: the second fails at its start, before it touches a file or the
+// log.
+TEST(UnattendedRun, LogHeldByAnotherRunStopsTheRunAtItsStart) {
+    TestDir dir;
+    const QString log = dir.write("run.log", "the other run's lines\r\n");
+    TLogStream other;
+    other.open(log, true);
+    RunProject p;
+    p.files(numberedFiles(dir, 2)).actions({"ADD_PREFIX:n;"});
+    p->SetRenaming(true);
+    p->SetLogFile(log);
+    const auto before = test::treeOf(dir.path());
+    TUnattendedReport report;
+    EXPECT_FALSE(UnattendedRun(p.project, {}, &report));
+    EXPECT_EQ(report.Error, "The log file \"" + log + "\" is being written by another run.");
+    EXPECT_EQ(test::treeOf(dir.path()), before);
+    other.close();
+    EXPECT_TRUE(UnattendedRun(p.project));
 }
 
 TEST(UnattendedRun, XmlLogIsOneWellFormedDocument) {

@@ -5,6 +5,7 @@
 #include "platform/file_op_faults.h"
 #include "platform/file_ops.h"
 
+#include "common/small_file_system.h"
 #include "common/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,27 +27,6 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
 }
-
-// A small file system of its own (a tmpfs of the given size) for the test's life, where the
-// test may mount one.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(int kib) {
-        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                            options.constData()) == 0;
-    }
-    ~SmallFileSystem() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 // Without renameat2 the no-replace rename links and unlinks; without hard links as well (FAT and
 // exFAT through FUSE) it renames after looking that the target is free. Either way a taken name
