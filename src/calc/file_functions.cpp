@@ -1,71 +1,77 @@
 #include "calc/calc_limits.h"
 #include "calc/function_library.h"
 #include "calc/value_text.h"
+#include "files/file_mask.h"
 #include "platform/day_serial.h"
+#include "platform/dir_reader.h"
+#include "platform/file_ops.h"
+#include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QDateTime>
 
 namespace zentavo {
 
 namespace {
 
+using platform::FileKind;
+using platform::FileStatus;
+
 bool hasWildcards(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// The entry a name stands for: itself, or for a name with wildcards the first match in its folder.
-QFileInfo entryOf(const QString& name) {
+// The entry a name stands for: the entry of exactly that name when there is one (a name may hold
+// "*" and "?" here), else, for a name with wildcards, the first entry of its folder in name order
+// that the pattern matches. Kind Missing when there is none.
+FileStatus entryOf(const QString& name) {
     if (name.isEmpty())
         return {};
-    if (!hasWildcards(name))
-        return QFileInfo(name);
+    const FileStatus exact = platform::fileStatus(name);
+    if (exact.kind != FileKind::Missing || !hasWildcards(name))
+        return exact;
     const QString folder = platform::extractFilePath(name);
-    const QFileInfoList matches =
-        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-            .entryInfoList({platform::extractFileName(name)},
-                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Name);
-    return matches.isEmpty() ? QFileInfo() : matches.front();
+    const TFileMask mask(platform::extractFileName(name));
+    platform::DirReader reader(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString first;
+    while (reader.next()) {
+        if (mask.matches(reader.name()) && (first.isNull() || reader.name() < first))
+            first = reader.name();
+    }
+    return first.isNull() ? FileStatus{} : platform::fileStatus(folder + first);
 }
 
-TFunctionValue fileTime(const FunctionCall& c, QFileDevice::FileTime which) {
-    const QString name = c.string(0);
-    const QFileInfo info(name);
-    if (name.isEmpty() || !info.exists())
+TFunctionValue fileTime(const FunctionCall& c, qint64 FileStatus::*field) {
+    const FileStatus status = platform::fileStatus(c.string(0));
+    if (status.kind == FileKind::Missing)
         return serialValue(0, fptDateTime);
-    QDateTime time = info.fileTime(which);
-    if (!time.isValid() && which == QFileDevice::FileBirthTime)
-        time = info.lastModified();
-    return serialValue(time.isValid() ? platform::toDaySerial(time) : 0, fptDateTime);
+    return serialValue(platform::toDaySerial(QDateTime::fromMSecsSinceEpoch(status.*field)),
+                       fptDateTime);
 }
 
 TFunctionValue fileCreated(const FunctionCall& c) {
-    return fileTime(c, QFileDevice::FileBirthTime);
+    return fileTime(c, &FileStatus::creationMs);
 }
 
 TFunctionValue fileLastModified(const FunctionCall& c) {
-    return fileTime(c, QFileDevice::FileModificationTime);
+    return fileTime(c, &FileStatus::lastWriteMs);
 }
 
 TFunctionValue fileLastAccessed(const FunctionCall& c) {
-    return fileTime(c, QFileDevice::FileAccessTime);
+    return fileTime(c, &FileStatus::lastAccessMs);
 }
 
 TFunctionValue fileSize(const FunctionCall& c) {
-    const QFileInfo info = entryOf(c.string(0));
-    if (!info.exists() || info.isDir())
+    const FileStatus status = entryOf(c.string(0));
+    if (status.kind == FileKind::Missing || status.kind == FileKind::Folder)
         return numberValue(0);
-    return numberValue(static_cast<double>(static_cast<quint64>(info.size()) & 0xFFFFFFFFu));
+    return numberValue(static_cast<double>(static_cast<quint64>(status.size) & 0xFFFFFFFFu));
 }
 
 TFunctionValue fileExists(const FunctionCall& c) {
-    const QString name = c.string(0);
-    const QFileInfo info(name);
-    return booleanValue(!name.isEmpty() && info.exists() && !info.isDir());
+    const FileKind kind = platform::fileStatus(c.string(0)).kind;
+    return booleanValue(kind == FileKind::File || kind == FileKind::Special);
 }
 
 TFunctionValue dirExists(const FunctionCall& c) {
@@ -101,15 +107,14 @@ TFunctionValue extractFilePath(const FunctionCall& c) {
 // never end.
 TFunctionValue extractFileText(const FunctionCall& c) {
     const QString name = c.string(0);
-    QFile file(name);
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile())
+    const FileKind kind = platform::fileStatus(name).kind;
+    if (kind == FileKind::Folder || kind == FileKind::Special)
         throw CalcFault{
             QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(name)};
-    if (!file.open(QIODevice::ReadOnly))
-        throw CalcFault{
-            QStringLiteral("Cannot open file \"%1\". %2").arg(name, file.errorString())};
-    const QByteArray bytes = file.read(kMaxFileTextBytes + 1);
+    QByteArray bytes;
+    QString error;
+    if (!platform::readFileStart(name, kMaxFileTextBytes + 1, bytes, &error))
+        throw CalcFault{QStringLiteral("Cannot open file \"%1\". %2").arg(name, error)};
     if (bytes.size() > kMaxFileTextBytes)
         throw CalcFault{
             QStringLiteral("File \"%1\" is larger than %2 bytes").arg(name).arg(kMaxFileTextBytes)};

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -357,6 +358,46 @@ FileOpResult moveFile(const QString& source, const QString& target, bool replace
         return FileOpResult::Failed;
     }
     return FileOpResult::Done;
+}
+
+bool readFileStart(const QString& path, qint64 maxBytes, QByteArray& out, QString* error) {
+    out.clear();
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        setError(error, errno);
+        return false;
+    }
+    struct stat st;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        setError(error, !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(fd);
+        return false;
+    }
+    out.resize(qsizetype(std::min<qint64>(maxBytes, std::max<qint64>(st.st_size, 0))));
+    qint64 used = 0;
+    for (;;) {
+        if (used == out.size()) {
+            if (used >= maxBytes)
+                break;
+            out.resize(qsizetype(std::min<qint64>(maxBytes, std::max<qint64>(2 * used, 4096))));
+        }
+        const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            setError(error, errno);
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    out.truncate(qsizetype(used));
+    ::close(fd);
+    return true;
 }
 
 bool deleteFile(const QString& path) {

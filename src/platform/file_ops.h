@@ -52,6 +52,10 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
                       const std::function<bool()>& cancelled = {}, QString* error = nullptr,
                       bool durable = false);
 
+// Reads up to maxBytes from the start of the regular file into out, without waiting on a pipe or
+// a device. False with the system's reason in error when it cannot be opened or read.
+bool readFileStart(const QString& path, qint64 maxBytes, QByteArray& out, QString* error = nullptr);
+
 // Deletes a file (not a folder). False when it cannot be deleted or is missing.
 bool deleteFile(const QString& path);
 // Creates one folder level. False when it cannot be created (also when it already exists).

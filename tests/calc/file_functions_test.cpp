@@ -1,6 +1,8 @@
 #include "calc/token_kind.h"
 #include "calc_test_support.h"
+#include "common/raw_tree.h"
 #include "common/temp_dir.h"
+#include "platform/file_name.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,27 @@ TEST(FileFunctions, ExistingFilesAndFolders) {
               u"True"_qs);
     EXPECT_EQ(evaluate(u"date_time_diff(file_last_accessed(%1), 0) > 0"_qs.arg(quoted(file))).text,
               u"True"_qs);
+}
+
+// "*" and "?" are ordinary characters of a name here: an entry of exactly that name wins over the
+// pattern, which applies only when there is none. A name whose bytes are not UTF-8 reads its own
+// file, never the one Qt would take it for.
+TEST(FileFunctions, ExactNamesWinOverPatterns) {
+    const TestDir dir;
+    dir.write(u"a*.bin"_qs, QByteArray(5, 'x'));
+    dir.write(u"ab.bin"_qs, QByteArray(70, 'x'));
+    dir.write(u"b?"_qs, QByteArray(3, 'x'));
+    dir.write(u"bc"_qs, QByteArray(9, 'x'));
+    EXPECT_EQ(call("file_size", dir.file(u"a*.bin"_qs)).text, u"5"_qs);
+    EXPECT_EQ(call("file_size", dir.file(u"b?"_qs)).text, u"3"_qs);
+    EXPECT_EQ(call("file_size", dir.file(u"?c"_qs)).text, u"9"_qs);
+    EXPECT_EQ(call("file_size", dir.file(u"?B.BIN"_qs)).text, u"70"_qs);
+    ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xE9", "latin-1"));
+    ASSERT_TRUE(test::writeRaw(dir.path(), "caf\xEF\xBF\xBD", "x"));
+    const QString latin1 = platform::decodeFileName(QByteArray(dir.path().toUtf8() + "/caf\xE9"));
+    EXPECT_EQ(call("file_size", latin1).text, u"7"_qs);
+    EXPECT_EQ(call("file_exists", latin1).text, u"True"_qs);
+    EXPECT_EQ(call("extract_file_text", latin1).text, u"latin-1"_qs);
 }
 
 TEST(FileFunctions, TextReadsAreBounded) {
