@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,6 +133,13 @@ bool firstScreenReady(const TNewNamesModel& model) {
     return model.rowCount() > 0;
 }
 
+// Processor time of the whole process so far, in milliseconds (every thread counted).
+qint64 processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 qint64 maxOf(const std::vector<qint64>& values) {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
@@ -170,12 +178,13 @@ int main(int argc, char** argv) {
     out << "list of new names after opening: " << clock.elapsed() << " ms" << Qt::endl;
 
     // A rule added and removed again, through the page, kChanges times.
-    std::vector<qint64> preview, screen, whole, gaps;
+    std::vector<qint64> preview, screen, whole, gaps, cpu;
     GapMeter meter;
     auto* combo = page.findChild<QComboBox*>(QStringLiteral("CmbAction"));
     combo->setCurrentIndex(combo->findText(QStringLiteral("Capitalize the first letter")));
     for (int i = 0; i < kChanges; ++i) {
         meter.start();
+        const qint64 cpuBefore = processCpuMs();
         clock.restart();
         if (i % 2 == 0) {
             page.AddAction(false);
@@ -186,6 +195,7 @@ int main(int argc, char** argv) {
         preview.push_back(clock.elapsed());
         screen.push_back(waitFor(clock, [&model] { return firstScreenReady(model); }));
         whole.push_back(waitFor(clock, [&worker] { return !worker.Busy(); }));
+        cpu.push_back(processCpuMs() - cpuBefore);
         gaps.push_back(meter.stop());
     }
     out << "after a change of a rule (median / max of " << kChanges << "):" << Qt::endl;
@@ -195,6 +205,8 @@ int main(int argc, char** argv) {
         << " / " << maxOf(screen) << " ms" << Qt::endl;
     out << "  whole list of new names, clashes marked: " << medianOf(whole) << " / " << maxOf(whole)
         << " ms" << Qt::endl;
+    out << "  processor time for the whole list, all threads: " << medianOf(cpu) << " / "
+        << maxOf(cpu) << " ms" << Qt::endl;
     out << "  window thread blocked at most: " << maxOf(gaps) << " ms" << Qt::endl;
 
     // Typing a replacement in the action editor with its preview window open.
