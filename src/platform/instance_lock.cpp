@@ -1,25 +1,53 @@
 #include "platform/instance_lock.h"
 
-#include <QDir>
-#include <QLockFile>
+#include "platform/advisory_lock.h"
+#include "platform/file_name.h"
+#include "platform/paths.h"
 
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace zentavo::platform {
 
 QString InstanceLock::lockFilePath() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return QDir(runtime).filePath(QStringLiteral("ZentavoKTPro.lock"));
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("ZentavoKTPro-%1.lock").arg(static_cast<qulonglong>(getuid())));
+    if (!runtime.isEmpty() && runtime.startsWith(u'/') && isFolder(runtime))
+        return joinPath(runtime, QStringLiteral("ZentavoKTPro.lock"));
+    return joinPath(
+        QDir::tempPath(),
+        QStringLiteral("ZentavoKTPro-%1.lock").arg(static_cast<qulonglong>(::getuid())));
 }
 
-InstanceLock::InstanceLock() : m_lock(std::make_unique<QLockFile>(lockFilePath())) {
-    m_held = m_lock->tryLock(0);
+InstanceLock::InstanceLock() {
+    // Never through a link, never waiting on whatever else another user put at this place.
+    const int fd = ::open(encodeFileName(lockFilePath()).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        !tryLockForWriting(fd)) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_held = true;
+    char pid[32];
+    const int length = std::snprintf(pid, sizeof pid, "%ld\n", static_cast<long>(::getpid()));
+    if (::ftruncate(fd, 0) == 0 && ::write(fd, pid, size_t(length)) < 0) {
+        // The process id is only a courtesy to whoever looks; the lock is what counts.
+    }
 }
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 bool InstanceLock::isHeld() const {
     return m_held;

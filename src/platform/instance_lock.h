@@ -2,12 +2,10 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 // The per-user lock file held while the program runs; it tells other programs (an installer, for
-// example) that Zentavo Pro is running. It never keeps a second instance from starting.
+// example) that Zentavo Pro is running. It never keeps a second instance from starting, and
+// nothing at its place can make the program wait: a link, pipe, device or socket there is left
+// alone and the lock is simply not held.
 namespace zentavo::platform {
 
 class InstanceLock {
@@ -20,12 +18,13 @@ public:
 
     // Whether this process holds the lock.
     bool isHeld() const;
-    // Where the lock file of the current user lives: the user's runtime folder when the session
-    // has one, else the temporary folder with the user's id in the name.
+    // Where the lock file of the current user lives: the user's runtime folder
+    // ($XDG_RUNTIME_DIR) when the session has one, else the temporary folder with the user's id
+    // in the name.
     static QString lockFilePath();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     bool m_held = false;
 };
 

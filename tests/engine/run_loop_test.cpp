@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include <unistd.h>
@@ -166,6 +168,25 @@ TEST(RunLoop, OtherCaseAndHardLinksAreOtherEntries) {
             EXPECT_TRUE(q->UndoFileList().isEmpty());
         }
     }
+}
+
+// A pipe in the list of a copy run gets its error entry and is skipped at once; the run goes on.
+TEST(RunLoop, PipeInACopyRunIsAnErrorNotAWait) {
+    TestDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600), 0);
+    const QString b = dir.write("b", "data");
+    RunProject p;
+    p.files({dir.file("pipe"), b}).actions({"ADD_SUFFIX:2;"});
+    p->SetBreakOnError(false);
+    QStringList screen;
+    TRunOptions options = test::realRun();
+    options.ScreenLog = &screen;
+    const TRunResult result = RunLoop(p.project, options);
+    EXPECT_EQ(result.ProcessedCount, 1);
+    EXPECT_EQ(result.FailedCount, 1);
+    EXPECT_TRUE(screen.contains("Error: Unable to copy file '" + dir.file("pipe") + "'."));
+    EXPECT_EQ(dir.read("b2"), "data");
+    EXPECT_FALSE(QFile::exists(dir.file("pipe2")));
 }
 
 TEST(RunLoop, SecondFileNeverReplacesWhatTheFirstBecame) {

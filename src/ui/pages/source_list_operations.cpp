@@ -133,7 +133,7 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
     }
     for (size_t i = 0; i < rows.size(); ++i)
         kept[readAt[i]] = std::move(rows[i]);
-    replaceGridRows(*m_sourceGrid, std::move(kept));
+    m_sourceGrid->SetDataRows(std::move(kept));
     m_sourceView->SelectRow(1);
     UpdateSourceButtons();
 }
@@ -147,56 +147,47 @@ void TSelectFilesPage::showAddedCount(int count) {
 void TSelectFilesPage::AddFromFileGrid(bool all) {
     if (m_fileGrid->IsEmpty() || m_busy)
         return;
-    TRowBlock block{1, m_fileGrid->RowCount() - 1};
-    if (!all)
-        block = selectedBlock(*m_fileView);
-    const QString base = platform::includeTrailingDelimiter(m_scannedFolder);
-    const QStringList listedFiles =
-        m_host.Settings().AllowAddDuplicates ? QStringList() : m_host.Project().FileList();
-    std::vector<QStringList> source;
-    source.reserve(size_t(qMax(0, block.Bottom - block.Top + 1)));
-    for (int row = qMax(1, block.Top); row <= block.Bottom; ++row)
-        source.push_back(m_fileGrid->Rows(row));
-    // The rows are made on a worker: paths for a long list take the window thread too long.
-    std::vector<QStringList> rows;
-    QStringList paths;
-    m_busy = true;
-    TProgressRun run;
-    run.Caption = tr("Add All Files");
-    run.Cancellable = false;
-    runWithProgress(window(), run, [&](TWorkerProgress&) {
+    int kept = 0;
+    {
+        const BusyCursor busy;
+        TRowBlock block{1, m_fileGrid->RowCount() - 1};
+        if (!all)
+            block = selectedBlock(*m_fileView);
+        const QString base = platform::includeTrailingDelimiter(m_scannedFolder);
+        const bool duplicates = m_host.Settings().AllowAddDuplicates;
         QSet<QString> listed;
-        listed.reserve(listedFiles.size());
-        for (const QString& file : listedFiles)
-            listed.insert(listPathKey(file));
-        rows.reserve(source.size());
-        paths.reserve(qsizetype(source.size()));
+        if (!duplicates) {
+            const QStringList& files = m_host.Project().FileList();
+            listed.reserve(files.size());
+            for (const QString& file : files)
+                listed.insert(listPathKey(file));
+        }
         // Rows of one add are not compared with each other: a file the mask found twice is
         // added twice.
-        for (QStringList& cells : source) {
-            QString path = base + cells.at(fgcPath);
-            if (!listed.isEmpty() && listed.contains(listPathKey(path)))
+        std::vector<QStringList> rows;
+        QStringList paths;
+        for (int row = qMax(1, block.Top); row <= block.Bottom; ++row) {
+            QStringList cells = m_fileGrid->Rows(row);
+            const QString path = base + cells.at(fgcPath);
+            if (!duplicates && listed.contains(listPathKey(path)))
                 continue;
             cells[fgcPath] = path;
-            paths.append(std::move(path));
+            paths.append(path);
             rows.push_back(std::move(cells));
         }
-        source.clear();
-    });
-    m_busy = false;
-    const int kept = int(paths.size());
-    if (kept > 0) {
-        const BusyCursor busy;
-        const bool sorted = !m_sourceGrid->SortItems().isEmpty();
-        if (!sorted)
-            m_host.Project().AddFiles(paths);
-        const int first = m_sourceGrid->AppendRows(std::move(rows));
-        m_sourceView->SelectRow(first);
-        if (sorted) {
-            m_sourceGrid->Sort();
-            m_host.Project().SetFiles(sourcePaths(), true);
+        kept = int(paths.size());
+        if (kept > 0) {
+            const bool sorted = !m_sourceGrid->SortItems().isEmpty();
+            if (!sorted)
+                m_host.Project().AddFiles(paths);
+            const int first = m_sourceGrid->AppendRows(std::move(rows));
+            m_sourceView->SelectRow(first);
+            if (sorted) {
+                m_sourceGrid->Sort();
+                m_host.Project().SetFiles(sourcePaths(), true);
+            }
+            afterListOperation();
         }
-        afterListOperation();
     }
     showAddedCount(kept);
 }
@@ -322,7 +313,7 @@ void TSelectFilesPage::RemoveSelected() {
         // One pass over the rows, however many are removed.
         std::vector<QStringList> rows = dataRows(*m_sourceGrid);
         rows.erase(rows.begin() + (block.Top - 1), rows.begin() + block.Bottom);
-        replaceGridRows(*m_sourceGrid, std::move(rows));
+        m_sourceGrid->SetDataRows(std::move(rows));
     }
     m_sourceView->SelectRow(qMin(block.Top, m_sourceGrid->RowCount() - 1));
     m_host.Project().RemoveFiles(entries);
@@ -332,42 +323,46 @@ void TSelectFilesPage::RemoveSelected() {
 void TSelectFilesPage::RemoveNotExisting() {
     if (m_sourceGrid->IsEmpty() || m_busy)
         return;
-    // The worker checks the files and sorts the rows into kept and removed; the old rows stay
-    // referenced here until the grid has let go of them, so none is freed on the window thread.
-    std::vector<QStringList> rows = dataRows(*m_sourceGrid);
-    std::vector<QStringList> kept;
-    QStringList entries;
+    const QStringList paths = sourcePaths();
+    std::vector<bool> missing;
     m_busy = true;
     TProgressRun run;
     run.Caption = tr("Remove Non-Existing Files");
-    const int total = int(rows.size());
+    const int total = int(paths.size());
     run.Update = [total](TProgressFrm& dialog, const TWorkerProgress& progress) {
         dialog.SetLine(0, tr("Checking files..."));
         dialog.SetLine(2, progress.Name());
         dialog.SetProgress(progress.Count, total);
     };
     runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-        kept.reserve(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const QString& path = rows[i].at(fgcPath);
+        missing.reserve(size_t(paths.size()));
+        for (const QString& path : paths) {
             // A cancelled check removes nothing it has not looked at.
-            if (!progress.Cancel && platform::fileStatus(path).kind != platform::FileKind::File) {
-                entries.append(removalEntry(int(i) + 1, path));
-            } else {
-                kept.push_back(rows[i]);
+            if (progress.Cancel) {
+                missing.push_back(false);
+                continue;
             }
-            if (i % 1024 == 0) {
-                progress.Count = int(i);
+            missing.push_back(platform::fileStatus(path).kind != platform::FileKind::File);
+            if (missing.size() % 1024 == 0) {
+                progress.Count = int(missing.size());
                 progress.SetName(path);
             }
         }
     });
     m_busy = false;
+    QStringList entries;
+    std::vector<QStringList> kept;
+    kept.reserve(missing.size());
+    for (int row = 1; row <= int(missing.size()); ++row) {
+        if (missing[size_t(row - 1)])
+            entries.append(removalEntry(row, paths.at(row - 1)));
+        else
+            kept.push_back(m_sourceGrid->Rows(row));
+    }
     if (entries.isEmpty())
         return;
     const int current = m_sourceGrid->Row();
     m_sourceGrid->SetDataRows(std::move(kept));
-    releaseOffWindowThread(std::move(rows));
     m_sourceView->SelectRow(qBound(1, current, m_sourceGrid->RowCount() - 1));
     m_host.Project().RemoveFiles(entries);
     afterListOperation();
@@ -403,7 +398,7 @@ void TSelectFilesPage::Randomize() {
             break;
         }
     }
-    replaceGridRows(*m_sourceGrid, std::move(rows));
+    m_sourceGrid->SetDataRows(std::move(rows));
     m_sourceView->SelectRow(select);
     m_host.Project().SetFiles(sourcePaths(), false);
     afterListOperation();
