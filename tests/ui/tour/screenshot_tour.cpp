@@ -3,8 +3,11 @@
 // scripts/screenshots.sh runs it on a virtual X display.
 #include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/action_dialog.h"
+#include "ui/dialogs/expression_builder.h"
 #include "ui/dialogs/help_viewer.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/preview_window.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/script_editor_dialog.h"
 #include "ui/dialogs/update_dialog.h"
@@ -13,6 +16,7 @@
 #include "ui/services/message_box_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -212,6 +216,43 @@ int main(int argc, char** argv) {
     update.show();
     save(&update, QStringLiteral("dialog-update"));
     update.hide();
+
+    // The rules: the action editor with its live preview window beside it, and the expression
+    // builder with the caret at a bracket, so that its partner is marked too.
+    {
+        window.SetCurrentPage(piRenamingActions);
+        TActionFrm editor(window.Project(), prompts, &window);
+        editor.setWindowTitle(QStringLiteral("Add action: Use enumeration"));
+        editor.SetAction(akUseNumericSchema);
+        editor.ActionIndex = int(window.Project().FilenameActionList().size());
+        editor.DecodeAction(QStringLiteral("USE_NUMERIC_SCHEMA:01;APPLYING:SUFFIX;SEPARATOR:_;"));
+        editor.move(window.geometry().topLeft() + QPoint(40, 60));
+        editor.show();
+        settle();
+        editor.findChild<QCheckBox*>(QStringLiteral("ChkPreview"))->setChecked(true);
+        save(&editor, QStringLiteral("dialog-action"));
+        if (TFrmPreview* preview = editor.ActionPreviewFrm) {
+            save(preview, QStringLiteral("window-action-preview"));
+            const QRect both = editor.frameGeometry().united(preview->frameGeometry());
+            const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+                0, both.x(), both.y(), both.width(), both.height());
+            shot.save(g_out + QStringLiteral("/dialog-action-with-preview.png"));
+        }
+        editor.reject();
+
+        TExprFrm builder(prompts, &window);
+        const QString expression = QStringLiteral(
+            "{ long names are cut }\r\n"
+            "iif(length(<CURRENT_NAME>) > 20, substr(<CURRENT_NAME>, 1, 20),\r\n"
+            "    upper(<CURRENT_NAME>)) + '_' +\r\n"
+            "format_date_time(file_last_modified(<FILE_PATH>), 'yyyy-mm-dd') // date");
+        builder.SetText(expression);
+        builder.show();
+        settle();
+        builder.SelectRange(int(expression.indexOf(QLatin1Char('('))) + 1, 0);
+        save(&builder, QStringLiteral("dialog-expression-builder"));
+        builder.hide();
+    }
 
     window.Project().SetToDefaults(); // nothing to ask about when the tour ends
     return 0;
