@@ -87,6 +87,8 @@ void TForm1::createPages() {
     connect(&source, &QAbstractItemModel::rowsInserted, this, forgetTotal);
     connect(&source, &QAbstractItemModel::rowsRemoved, this, forgetTotal);
     connect(&source, &QAbstractItemModel::dataChanged, this, forgetTotal);
+    connect(m_selectFiles, &TSelectFilesPage::SourceListChanged, m_rules,
+            &TRulesPage::RefreshPreviewColumns);
     m_rules->ActionView()->installEventFilter(this);
     m_rules->ExtActionView()->installEventFilter(this);
 }

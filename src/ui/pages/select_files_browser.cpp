@@ -35,6 +35,21 @@ void TSelectFilesPage::SetFolder(const QString& folder) {
         return;
     m_folderTree->setCurrentIndex(index);
     m_folderTree->scrollTo(index);
+    // The tree reads folders in the background: the folder comes into view once its parent
+    // has been read.
+    m_revealFolder = true;
+    m_revealClock.start();
+}
+
+// Rows read later may come in above the folder and push it down, so it is kept in view until the
+// user takes the tree in hand, or for a few seconds.
+void TSelectFilesPage::revealFolder() {
+    constexpr qint64 kRevealMs = 3000;
+    if (!m_revealFolder || m_revealClock.elapsed() > kRevealMs) {
+        m_revealFolder = false;
+        return;
+    }
+    m_folderTree->scrollTo(m_folderTree->currentIndex());
 }
 
 void TSelectFilesPage::folderSelected() {
@@ -126,7 +141,7 @@ void TSelectFilesPage::RescanFileGrid() {
         m_busy = false;
     }
     m_scannedFolder = folder;
-    m_fileGrid->SetDataRows(std::move(rows));
+    replaceGridRows(*m_fileGrid, std::move(rows));
     m_fileView->SelectRow(1);
     m_host.SetStatusText(QString());
     updateFileButtons();

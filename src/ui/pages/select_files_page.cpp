@@ -156,6 +156,15 @@ QWidget* TSelectFilesPage::createBrowser() {
             });
     connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TSelectFilesPage::folderSelected);
+    // Rows come in batches, and are sorted afterwards, while the tree reads folders in the
+    // background.
+    const auto reveal = [this] {
+        if (m_revealFolder)
+            QTimer::singleShot(0, this, &TSelectFilesPage::revealFolder);
+    };
+    connect(m_folderModel, &QAbstractItemModel::rowsInserted, this, reveal);
+    connect(m_folderModel, &QAbstractItemModel::layoutChanged, this, reveal);
+    m_folderTree->viewport()->installEventFilter(this);
 
     m_fileGrid = new TktStringGrid(fgcCount, this);
     m_fileView = new TktGridView;
@@ -339,6 +348,9 @@ void TSelectFilesPage::connectSourceButtons() {
 }
 
 bool TSelectFilesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_folderTree->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        m_revealFolder = false;
     if (event->type() != QEvent::KeyPress || (watched != m_fileView && watched != m_sourceView))
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -89,6 +90,7 @@ private:
     QWidget* createFileButtons();
     void connectSourceButtons();
     void folderSelected();
+    void revealFolder();
     void applyTypedFolder();
     void applyMask();
     void requestRescan();
@@ -106,6 +108,8 @@ private:
     QSplitter* m_vertical = nullptr;
     QSplitter* m_explorer = nullptr;
     bool m_explorerSplitMoved = false;
+    bool m_revealFolder = false;
+    QElapsedTimer m_revealClock;
     QLineEdit* m_folderEdit = nullptr;
     QTreeView* m_folderTree = nullptr;
     QFileSystemModel* m_folderModel = nullptr;

@@ -8,6 +8,8 @@
 #include "ui/pages/file_grid_columns.h"
 #include "ui/pages/worker_run.h"
 
+#include <thread>
+
 namespace zentavo::ui {
 
 namespace {
@@ -37,6 +39,25 @@ void setFileGridSorting(TktStringGrid& grid) {
     grid.OnGetColFormat = [](int col, TSortStyle& style, QString&, QString&) {
         style = fileGridSortStyle(col);
     };
+}
+
+void replaceGridRows(TktStringGrid& grid, std::vector<QStringList> rows) {
+    // The texts are shared: holding a copy of each old row leaves the grid only references to
+    // drop, and the copies are released elsewhere.
+    constexpr int kReleasedHere = 5000;
+    std::vector<QStringList> old;
+    if (grid.RowCount() > kReleasedHere) {
+        old.reserve(size_t(grid.RowCount() - 1));
+        for (int row = 1; row < grid.RowCount(); ++row)
+            old.push_back(grid.Rows(row));
+    }
+    grid.SetDataRows(std::move(rows));
+    releaseOffWindowThread(std::move(old));
+}
+
+void releaseOffWindowThread(std::vector<QStringList> rows) {
+    if (!rows.empty())
+        std::thread([released = std::move(rows)]() mutable { released.clear(); }).detach();
 }
 
 QString listPathKey(const QString& path) {

@@ -22,6 +22,13 @@ class TWorkerProgress;
 // case), so that a grid that is never shown sorts its rows exactly as the shown ones do.
 void setFileGridSorting(TktStringGrid& grid);
 
+// Replaces every data row of the grid (as SetDataRows does). The rows it held are freed on a
+// thread of their own when there are many, so that the window thread does not spend its time
+// releasing 100,000 rows of texts.
+void replaceGridRows(TktStringGrid& grid, std::vector<QStringList> rows);
+// Frees the rows on a thread of their own.
+void releaseOffWindowThread(std::vector<QStringList> rows);
+
 // The key under which a path is compared with the list's paths (the platform's rule).
 QString listPathKey(const QString& path);
 

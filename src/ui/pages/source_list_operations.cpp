@@ -133,7 +133,7 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
     }
     for (size_t i = 0; i < rows.size(); ++i)
         kept[readAt[i]] = std::move(rows[i]);
-    m_sourceGrid->SetDataRows(std::move(kept));
+    replaceGridRows(*m_sourceGrid, std::move(kept));
     m_sourceView->SelectRow(1);
     UpdateSourceButtons();
 }
@@ -147,47 +147,56 @@ void TSelectFilesPage::showAddedCount(int count) {
 void TSelectFilesPage::AddFromFileGrid(bool all) {
     if (m_fileGrid->IsEmpty() || m_busy)
         return;
-    int kept = 0;
-    {
-        const BusyCursor busy;
-        TRowBlock block{1, m_fileGrid->RowCount() - 1};
-        if (!all)
-            block = selectedBlock(*m_fileView);
-        const QString base = platform::includeTrailingDelimiter(m_scannedFolder);
-        const bool duplicates = m_host.Settings().AllowAddDuplicates;
+    TRowBlock block{1, m_fileGrid->RowCount() - 1};
+    if (!all)
+        block = selectedBlock(*m_fileView);
+    const QString base = platform::includeTrailingDelimiter(m_scannedFolder);
+    const QStringList listedFiles =
+        m_host.Settings().AllowAddDuplicates ? QStringList() : m_host.Project().FileList();
+    std::vector<QStringList> source;
+    source.reserve(size_t(qMax(0, block.Bottom - block.Top + 1)));
+    for (int row = qMax(1, block.Top); row <= block.Bottom; ++row)
+        source.push_back(m_fileGrid->Rows(row));
+    // The rows are made on a worker: paths for a long list take the window thread too long.
+    std::vector<QStringList> rows;
+    QStringList paths;
+    m_busy = true;
+    TProgressRun run;
+    run.Caption = tr("Add All Files");
+    run.Cancellable = false;
+    runWithProgress(window(), run, [&](TWorkerProgress&) {
         QSet<QString> listed;
-        if (!duplicates) {
-            const QStringList& files = m_host.Project().FileList();
-            listed.reserve(files.size());
-            for (const QString& file : files)
-                listed.insert(listPathKey(file));
-        }
+        listed.reserve(listedFiles.size());
+        for (const QString& file : listedFiles)
+            listed.insert(listPathKey(file));
+        rows.reserve(source.size());
+        paths.reserve(qsizetype(source.size()));
         // Rows of one add are not compared with each other: a file the mask found twice is
         // added twice.
-        std::vector<QStringList> rows;
-        QStringList paths;
-        for (int row = qMax(1, block.Top); row <= block.Bottom; ++row) {
-            QStringList cells = m_fileGrid->Rows(row);
-            const QString path = base + cells.at(fgcPath);
-            if (!duplicates && listed.contains(listPathKey(path)))
+        for (QStringList& cells : source) {
+            QString path = base + cells.at(fgcPath);
+            if (!listed.isEmpty() && listed.contains(listPathKey(path)))
                 continue;
             cells[fgcPath] = path;
-            paths.append(path);
+            paths.append(std::move(path));
             rows.push_back(std::move(cells));
         }
-        kept = int(paths.size());
-        if (kept > 0) {
-            const bool sorted = !m_sourceGrid->SortItems().isEmpty();
-            if (!sorted)
-                m_host.Project().AddFiles(paths);
-            const int first = m_sourceGrid->AppendRows(std::move(rows));
-            m_sourceView->SelectRow(first);
-            if (sorted) {
-                m_sourceGrid->Sort();
-                m_host.Project().SetFiles(sourcePaths(), true);
-            }
-            afterListOperation();
+        source.clear();
+    });
+    m_busy = false;
+    const int kept = int(paths.size());
+    if (kept > 0) {
+        const BusyCursor busy;
+        const bool sorted = !m_sourceGrid->SortItems().isEmpty();
+        if (!sorted)
+            m_host.Project().AddFiles(paths);
+        const int first = m_sourceGrid->AppendRows(std::move(rows));
+        m_sourceView->SelectRow(first);
+        if (sorted) {
+            m_sourceGrid->Sort();
+            m_host.Project().SetFiles(sourcePaths(), true);
         }
+        afterListOperation();
     }
     showAddedCount(kept);
 }
@@ -313,7 +322,7 @@ void TSelectFilesPage::RemoveSelected() {
         // One pass over the rows, however many are removed.
         std::vector<QStringList> rows = dataRows(*m_sourceGrid);
         rows.erase(rows.begin() + (block.Top - 1), rows.begin() + block.Bottom);
-        m_sourceGrid->SetDataRows(std::move(rows));
+        replaceGridRows(*m_sourceGrid, std::move(rows));
     }
     m_sourceView->SelectRow(qMin(block.Top, m_sourceGrid->RowCount() - 1));
     m_host.Project().RemoveFiles(entries);
@@ -323,46 +332,42 @@ void TSelectFilesPage::RemoveSelected() {
 void TSelectFilesPage::RemoveNotExisting() {
     if (m_sourceGrid->IsEmpty() || m_busy)
         return;
-    const QStringList paths = sourcePaths();
-    std::vector<bool> missing;
+    // The worker checks the files and sorts the rows into kept and removed; the old rows stay
+    // referenced here until the grid has let go of them, so none is freed on the window thread.
+    std::vector<QStringList> rows = dataRows(*m_sourceGrid);
+    std::vector<QStringList> kept;
+    QStringList entries;
     m_busy = true;
     TProgressRun run;
     run.Caption = tr("Remove Non-Existing Files");
-    const int total = int(paths.size());
+    const int total = int(rows.size());
     run.Update = [total](TProgressFrm& dialog, const TWorkerProgress& progress) {
         dialog.SetLine(0, tr("Checking files..."));
         dialog.SetLine(2, progress.Name());
         dialog.SetProgress(progress.Count, total);
     };
     runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-        missing.reserve(size_t(paths.size()));
-        for (const QString& path : paths) {
+        kept.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString& path = rows[i].at(fgcPath);
             // A cancelled check removes nothing it has not looked at.
-            if (progress.Cancel) {
-                missing.push_back(false);
-                continue;
+            if (!progress.Cancel && platform::fileStatus(path).kind != platform::FileKind::File) {
+                entries.append(removalEntry(int(i) + 1, path));
+            } else {
+                kept.push_back(rows[i]);
             }
-            missing.push_back(platform::fileStatus(path).kind != platform::FileKind::File);
-            if (missing.size() % 1024 == 0) {
-                progress.Count = int(missing.size());
+            if (i % 1024 == 0) {
+                progress.Count = int(i);
                 progress.SetName(path);
             }
         }
     });
     m_busy = false;
-    QStringList entries;
-    std::vector<QStringList> kept;
-    kept.reserve(missing.size());
-    for (int row = 1; row <= int(missing.size()); ++row) {
-        if (missing[size_t(row - 1)])
-            entries.append(removalEntry(row, paths.at(row - 1)));
-        else
-            kept.push_back(m_sourceGrid->Rows(row));
-    }
     if (entries.isEmpty())
         return;
     const int current = m_sourceGrid->Row();
     m_sourceGrid->SetDataRows(std::move(kept));
+    releaseOffWindowThread(std::move(rows));
     m_sourceView->SelectRow(qBound(1, current, m_sourceGrid->RowCount() - 1));
     m_host.Project().RemoveFiles(entries);
     afterListOperation();
@@ -398,7 +403,7 @@ void TSelectFilesPage::Randomize() {
             break;
         }
     }
-    m_sourceGrid->SetDataRows(std::move(rows));
+    replaceGridRows(*m_sourceGrid, std::move(rows));
     m_sourceView->SelectRow(select);
     m_host.Project().SetFiles(sourcePaths(), false);
     afterListOperation();

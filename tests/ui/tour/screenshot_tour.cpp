@@ -5,14 +5,21 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/action_dialog.h"
 #include "ui/dialogs/expression_builder.h"
+#include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/help_viewer.h"
+#include "ui/dialogs/new_position_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/preview_window.h"
+#include "ui/dialogs/print_options_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/script_editor_dialog.h"
 #include "ui/dialogs/update_dialog.h"
+#include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/run_pages.h"
+#include "ui/pages/select_files_page.h"
+#include "ui/services/list_printing.h"
 #include "ui/services/message_box_prompts.h"
 
 #include <QApplication>
@@ -216,6 +223,32 @@ int main(int argc, char** argv) {
     update.show();
     save(&update, QStringLiteral("dialog-update"));
     update.hide();
+
+    // The page "Select files": its popup menu over the source list, the find dialog, the print
+    // options and the number dialog of "Move to Position".
+    window.SetCurrentPage(piSelectFiles);
+    TSelectFilesPage* selectFiles = window.SelectFilesPage();
+    TGridPopupMenu* popup = selectFiles->PopupMenu();
+    TktGridView* sourceList = selectFiles->SourceView();
+    sourceList->SelectRow(2);
+    popup->Popup(sourceList, sourceList->viewport()->mapToGlobal(QPoint(60, 30)));
+    save(popup->Menu(), QStringLiteral("menu-grid-popup"));
+    popup->Menu()->hide();
+    popup->OpenFind(false);
+    if (TFindDialog* find = popup->FindDialog()) {
+        find->SetFindText(QStringLiteral("IMG"));
+        save(find, QStringLiteral("dialog-find"));
+        find->close();
+    }
+    TFrmPrintOpt printOptions(&window);
+    printOptions.Load({});
+    printOptions.show();
+    save(&printOptions, QStringLiteral("dialog-print-options"));
+    printOptions.hide();
+    TNewPositionDialog position(8, &window);
+    position.show();
+    save(&position, QStringLiteral("dialog-new-position"));
+    position.hide();
 
     // The rules: the action editor with its live preview window beside it, and the expression
     // builder with the caret at a bracket, so that its partner is marked too.

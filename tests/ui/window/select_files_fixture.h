@@ -1,55 +1,34 @@
 #pragma once
 
-// A main window for the tests of the page "Select files": scripted prompts, a settings file of
-// its own, helpers to scan a folder into the file grid, fill the source list and answer the
-// modal dialogs the page opens.
-#include "common/temp_dir.h"
-#include "grid/print_qt.h"
-#include "window/scripted_prompts.h"
+// The main window for the tests of the page "Select files": helpers to scan a folder into the
+// file grid, fill the source list and answer the modal dialogs the page opens.
+#include "window/test_window.h"
 
 #include "grid/string_grid.h"
-#include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
-#include "ui/main_window.h"
 #include "ui/pages/select_files_page.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-struct SelectFilesWindow {
-    TestDir dir;
-    ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<zentavo::ui::TForm1> form;
+struct SelectFilesWindow : TestWindow {
     zentavo::ui::TSelectFilesPage* page = nullptr;
 
     SelectFilesWindow() {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        form =
-            std::make_unique<zentavo::ui::TForm1>(std::move(scripted), dir.file("settings/1.ini"));
         page = form->SelectFilesPage();
         // The first scan of the start-up folder is done before any test step.
         QApplication::processEvents();
     }
     ~SelectFilesWindow() { form->Project().SetModified(false); }
 
-    zentavo::TZentavoProject& project() const { return form->Project(); }
     zentavo::TktStringGrid& files() const { return page->FileGrid(); }
     zentavo::TktStringGrid& list() const { return page->SourceGrid(); }
 
-    template <typename T> T* find(const QString& name) const {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     QAbstractButton* button(const char* name) const {
         return find<QAbstractButton>(QString::fromLatin1(name));
     }
@@ -58,7 +37,7 @@ struct SelectFilesWindow {
         ASSERT_TRUE(b->isEnabled()) << name;
         b->click();
     }
-    // Creates files (name -> size) in a folder of the test directory and returns its path.
+    // Creates one-byte files in a folder of the test directory and returns the folder.
     QString folder(const QString& name, const QStringList& files) const {
         QDir().mkpath(dir.file(name));
         for (const QString& file : files)
@@ -94,9 +73,9 @@ struct SelectFilesWindow {
                            model->index(bottom - 1, model->columnCount() - 1)),
             QItemSelectionModel::ClearAndSelect);
     }
-    QString undoText() const { return form->findChild<QAction*>("MnuUndo")->text(); }
-    void undo() const { form->findChild<QAction*>("MnuUndo")->trigger(); }
-    void redo() const { form->findChild<QAction*>("MnuRedo")->trigger(); }
+    QString undoText() const { return action("MnuUndo")->text(); }
+    void undo() const { trigger("MnuUndo"); }
+    void redo() const { trigger("MnuRedo"); }
 };
 
 // Runs act on the next modal dialog of type Dialog once it is shown.
