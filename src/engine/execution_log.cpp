@@ -1,6 +1,7 @@
 #include "engine/execution_log.h"
 
 #include "engine/log_stream.h"
+#include "platform/xml_text.h"
 
 #include <iterator>
 
@@ -16,8 +17,7 @@ QString logEntryText(const QString& tag, const QString& value) {
 
 QString logEntryXml(const QString& tag, const QString& value) {
     const QString name = tag.trimmed();
-    QString escaped = value;
-    escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    QString escaped = platform::xmlText(value);
     if (name.isEmpty())
         return QStringLiteral("<!-- ") +
                (escaped.startsWith(QLatin1Char('-')) ? QString() : escaped) + QStringLiteral("-->");

@@ -11,8 +11,8 @@ class TLogStream;
 
 // The text line: tag, ": " and value, or the value alone for a remark (empty tag). Never fails.
 QString logEntryText(const QString& tag, const QString& value);
-// The XML line: an element named by the trimmed tag with "&" escaped in the value, or a comment
-// for a remark. Never fails.
+// The XML line: an element named by the trimmed tag with the value escaped as XML requires
+// (platform::xmlText), or a comment for a remark. Never fails.
 QString logEntryXml(const QString& tag, const QString& value);
 // The value of an error entry: the message with every CR LF replaced by one blank. Never fails.
 QString errorEntryValue(const QString& message);

@@ -1,5 +1,7 @@
 #include "grid/xlsx_xml_writer.h"
 
+#include "platform/xml_text.h"
+
 #include "grid/export_error.h"
 #include "grid/markup_escape.h"
 
@@ -21,7 +23,8 @@ QString escapeXlsxText(QStringView text) {
         if (unit >= 32 || unit == u'\t' || unit == u'\n' || unit == u'\r')
             kept += ch;
     }
-    return replaceEntities(kept, kEntities);
+    // What XML cannot hold beyond the control characters (a lone surrogate, U+FFFE, U+FFFF).
+    return replaceEntities(platform::xmlCharacters(kept), kEntities);
 }
 
 TXlsxXmlWriter::TXlsxXmlWriter(const QString& path, bool declaration) : m_file(path) {

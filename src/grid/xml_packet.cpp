@@ -1,5 +1,7 @@
 #include "grid/xml_packet.h"
 
+#include "platform/xml_text.h"
+
 #include "grid/export_error.h"
 #include "grid/markup_escape.h"
 #include "grid/number_text.h"
@@ -78,7 +80,7 @@ QString xmlPacketEscape(const QString& text) {
         {u'"', QLatin1String("&quot;")},  {u'\r', QLatin1String("&#013;")},
         {u'\n', QLatin1String("&#010;")}, {u'\t', QLatin1String("&#009;")},
         {u'\\', QLatin1String("&#092;")}};
-    return replaceEntities(text, kEntities);
+    return replaceEntities(platform::xmlCharacters(text), kEntities);
 }
 
 QString xmlPacketDateTime(const QDateTime& moment) {

@@ -1,5 +1,7 @@
 #include "project/zentavo_project.h"
 
+#include "platform/xml_text.h"
+
 // The settings report of a project, in text or XML form.
 namespace zentavo {
 
@@ -11,13 +13,16 @@ QString settingLine(bool isXml, const QString& name, const QString& value) {
     }
     const QString tag = name.trimmed();
     if (tag.isEmpty()) {
-        return QStringLiteral("<!-- ") + value + QStringLiteral(" -->");
+        // A comment may hold no "--" and must not end in "-".
+        QString comment = platform::xmlCharacters(value);
+        comment.replace(QLatin1String("--"), QLatin1String("- -"));
+        return QStringLiteral("<!-- ") + comment + QStringLiteral(" -->");
     }
     if (value.isEmpty()) {
         return QLatin1Char('<') + tag + QStringLiteral(" />");
     }
-    return QLatin1Char('<') + tag + QLatin1Char('>') + value + QStringLiteral("</") + tag +
-           QLatin1Char('>');
+    return QLatin1Char('<') + tag + QLatin1Char('>') + platform::xmlText(value) +
+           QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
 QString yesNo(bool value) {

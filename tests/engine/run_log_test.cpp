@@ -21,7 +21,10 @@ QByteArray timeText() {
 
 TEST(LogEntry, TextAndXmlForms) {
     EXPECT_EQ(logEntryText("Source1", "C:/a&b.txt"), "Source1: C:/a&b.txt");
-    EXPECT_EQ(logEntryXml(" Source1 ", "/in/a&b<c"), "<Source1>/in/a&amp;b<c</Source1>");
+    EXPECT_EQ(logEntryXml(" Source1 ", "/in/a&b<c>\"d"),
+              "<Source1>/in/a&amp;b&lt;c&gt;\"d</Source1>");
+    EXPECT_EQ(logEntryXml("Error", QString("x\x01") + QChar(0xDCE9)),
+              "<Error>x\uFFFD\uFFFD</Error>");
     EXPECT_EQ(logEntryXml("CreatedFolder1", ""), "<CreatedFolder1 />");
     EXPECT_EQ(logEntryXml("", "-------"), "<!-- -->");
     EXPECT_EQ(logEntryXml("", "SKIPPED_EXISTING"), "<!-- SKIPPED_EXISTING-->");

@@ -2,14 +2,17 @@
 #include "platform/date_time_text.h"
 #include "run_fixture.h"
 
+#include "common/raw_tree.h"
 #include "common/small_file_system.h"
 #include "engine/log_stream.h"
+#include "platform/file_name.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QHash>
 #include <QThread>
+#include <QXmlStreamReader>
 
 namespace zentavo {
 namespace {
@@ -146,6 +149,39 @@ TEST(UnattendedRun, XmlLogIsOneWellFormedDocument) {
                 "</FinishTime>\r\n</ExecutionLog>\r\n</ProjectExecutionInfo>\r\n";
     EXPECT_EQ(QString::fromUtf8(dir.read("run.log")), expected);
     EXPECT_EQ(dir.read("out/A"), "1");
+}
+
+// Names may hold what XML treats as markup, and characters XML cannot hold at all; the log and its
+// settings report stay one well-formed document that gives the names back. (The new name keeps
+// the "<", so the run ends with its error entry, which is XML too.)
+TEST(UnattendedRun, XmlLogStaysXmlWhateverTheNames) {
+    TestDir dir;
+    const QByteArray name = "a<b>&\"c'\x01]]>\xE9";
+    ASSERT_TRUE(test::writeRaw(dir.path(), name, "1"));
+    const QString source = platform::decodeFileName(QByteArray(dir.path().toUtf8() + '/' + name));
+    RunProject p;
+    p.files({source}).actions({"ADD_SUFFIX:-2;"});
+    p->SetDescription("<b>Tom & Jerry</b> -- \"quoted\"");
+    p->SetExtendedLogScript("iif(1 < 2, 'a', 'b')");
+    p->SetLogFile(dir.file("run.xml"));
+    p->SetLogType(1);
+    TUnattendedReport report;
+    EXPECT_FALSE(UnattendedRun(p.project, {}, &report));
+    EXPECT_EQ(report.Error, "Invalid characters in path");
+    QXmlStreamReader xml(dir.read("run.xml"));
+    QStringList sources;
+    QString description;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == u"Source1")
+                sources << xml.readElementText();
+            else if (xml.name() == u"Description")
+                description = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
+    EXPECT_EQ(sources, QStringList({dir.path() + "/a<b>&\"c'\uFFFD]]>\uFFFD"}));
+    EXPECT_EQ(description, "<b>Tom & Jerry</b> -- \"quoted\"");
 }
 
 TEST(UnattendedRun, LoopThatCannotOpenTheExtendedLogFails) {

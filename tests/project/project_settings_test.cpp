@@ -36,7 +36,7 @@ TEST(ProjectSettings, TextFormListsEverySettingAndTheLists) {
                                    "  File1: /a"}));
 }
 
-TEST(ProjectSettings, XmlFormTrimsNamesAndEscapesNothing) {
+TEST(ProjectSettings, XmlFormTrimsNamesAndEscapesMarkup) {
     TestDir dir;
     TZentavoProject project;
     project.SetLogFile("a<b&c");
@@ -48,7 +48,7 @@ TEST(ProjectSettings, XmlFormTrimsNamesAndEscapesNothing) {
                            "<Project>" + dir.file("job.zvp") + "</Project>",
                            "<Description />",
                            "<TargetLocation />",
-                           "<LogFile>a<b&c</LogFile>",
+                           "<LogFile>a&lt;b&amp;c</LogFile>",
                            "<LogType>1</LogType>",
                            "<AppendLog>NO</AppendLog>",
                            "<ExtendedLogFile />",
