@@ -16,7 +16,7 @@ int compareNumbers(double a, double b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-// Only a-z: the design upper-cases the letters of the basic Latin alphabet and nothing else.
+// Only a-z: this comparison upper-cases the letters of the basic Latin alphabet and nothing else.
 QString upperBasicLatin(const QString& text) {
     QString result = text;
     for (QChar& ch : result) {

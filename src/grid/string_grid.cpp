@@ -192,7 +192,7 @@ void TktStringGrid::DeleteAllRows() {
 void TktStringGrid::MoveRow(int FromIndex, int ToIndex) {
     if (!isDataRow(FromIndex) || !isDataRow(ToIndex) || FromIndex == ToIndex)
         return;
-    // Qt counts the destination before the move; the design counts the final position.
+    // Qt counts the destination before the move; the grid counts the final position.
     const int destination = ToIndex > FromIndex ? ToIndex : ToIndex - 1;
     beginMoveRows({}, FromIndex - 1, FromIndex - 1, {}, destination);
     QStringList row = std::move(m_rows[size_t(FromIndex)]);

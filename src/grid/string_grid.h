@@ -9,7 +9,7 @@
 
 // The data of a string grid without its drawing: one caption row (row 0) above the data rows,
 // never fewer than one data row, sort keys with their caption-click rules, the copy text of a
-// rectangle and the row operations. Rows count as the design counts them, caption row included;
+// rectangle and the row operations. Rows count as the grid counts them, caption row included;
 // the Qt model shows the data rows and takes its header from row 0.
 namespace zentavo {
 

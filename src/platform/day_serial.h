@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-// Date-time values as the design counts them: days since 30 December 1899 in local time, the
+// Date-time values as the program counts them: days since 30 December 1899 in local time, the
 // fraction being the time of day. For values before that day the whole part counts the days back
 // and the fraction still adds the time of day (-1.25 is 29 December 1899, 06:00).
 namespace zentavo::platform {

@@ -10,14 +10,14 @@
 struct statx;
 
 // What a directory search reports about one entry, read from the file system in one call:
-// kind, the attributes of the design mapped to this platform, 64-bit size and the three times.
+// kind, the attributes the program knows, mapped to this platform, 64-bit size and the three times.
 namespace zentavo::platform {
 
 enum class FileKind {
     Missing, // nothing there (or it cannot be read)
     File,    // a regular file, or a link whose target is gone (the link itself can be renamed)
     Folder,
-    Special, // a pipe, socket or device: no file in the design's sense
+    Special, // a pipe, socket or device: no file in the program's sense
 };
 
 // The identity of a folder on this machine, so that a scan reads each real folder once even when

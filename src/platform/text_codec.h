@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // Decoding and encoding of the texts the program reads and writes: byte-order marks, the
-// "system code page" of the design (UTF-8 when the bytes are valid UTF-8, else Windows-1252)
+// "system code page" the program reads (UTF-8 when the bytes are valid UTF-8, else Windows-1252)
 // and the Windows-1252 encoder that legacy formats need.
 namespace zentavo::platform {
 

@@ -35,7 +35,7 @@ QString unitsText(std::u16string_view units) {
                    static_cast<qsizetype>(units.size()));
 }
 
-// True when the two bytes at the start are the big-endian mark FE FF; the design reads any
+// True when the two bytes at the start are the big-endian mark FE FF; the reader takes any
 // other two bytes as the little-endian mark.
 bool markIsBigEndian(QByteArrayView bytes) {
     return bytes.size() >= 2 && static_cast<quint8>(bytes[0]) == 0xFE &&
