@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QLatin1StringView>
+#include <QString>
 #include <QStringView>
 
 // What the main window derives from the description texts of the edit history: the number of a

@@ -79,8 +79,8 @@ TOptionsPage::TOptionsPage(IPageHost& host, QWidget* parent) : QWidget(parent), 
 
     // Existing files.
     auto* existing = new QGroupBox(tr("Existing files:"));
-    m_overwriteExisting = checkBox(QStringLiteral("ChkOverwriteExisting"),
-                                   tr("Overwite existing files"));
+    m_overwriteExisting =
+        checkBox(QStringLiteral("ChkOverwriteExisting"), tr("Overwite existing files"));
     m_overwritePrompt = checkBox(QStringLiteral("ChkOverwritePrompt"), tr("Overwrite prompt"));
     auto* silentNote = new QLabel(tr("Ignored in Silent mode!"));
     silentNote->setObjectName(QStringLiteral("LblIgnoredInSilentMode"));
@@ -109,8 +109,7 @@ TOptionsPage::TOptionsPage(IPageHost& host, QWidget* parent) : QWidget(parent), 
     m_extLogFile = lineEdit(QStringLiteral("EdtExtLogFile"));
     m_extLogBrowse = browseButton(m_extLogFile, hintWithKey(tr("Browse"), tr("Ctrl+Down")));
     m_extLogBrowse->setObjectName(QStringLiteral("BtnExtLogFile"));
-    m_appendExtLog =
-        checkBox(QStringLiteral("ChkAppendExtLog"), tr("Append extended log records"));
+    m_appendExtLog = checkBox(QStringLiteral("ChkAppendExtLog"), tr("Append extended log records"));
     m_extScript = lineEdit(QStringLiteral("EdtExtScript"));
     m_extScriptButton =
         browseButton(m_extScript, hintWithKey(tr("Expression builder"), tr("Ctrl+Down")));
