@@ -312,7 +312,9 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     const QString folder = platform::extractFilePath(target);
     if (!folder.isEmpty() && folder != m_checkedFolder) {
         if (!platform::isFolder(folder)) {
-            const TFolderChainResult chain = createFolderChain(folder, true);
+            // The composed part of the path is already free of blanks next to a delimiter, and
+            // the given part is used exactly as it is.
+            const TFolderChainResult chain = createFolderChain(folder, false);
             m_project.UndoFolderList().append(chain.Created);
             if (!chain.ok()) {
                 fail(folderCreateError(chain.FailedLevel));

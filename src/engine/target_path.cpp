@@ -42,17 +42,19 @@ QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
         folder = targetDir;
     else if (!newFileName.startsWith(delimiter))
         folder = QStringView(sourcePath).left(sourcePath.lastIndexOf(delimiter) + 1);
+    // Blanks next to a delimiter would make folder names no one can see; they are taken out of
+    // the part this run composes, the new name, never out of a folder that is given.
+    QString name = newFileName;
+    if (name.contains(u' ')) {
+        name.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
+        name.replace(delimiter + QStringLiteral(" "), QString(delimiter));
+    }
     QString target;
-    target.reserve(folder.size() + 1 + newFileName.size());
+    target.reserve(folder.size() + 1 + name.size());
     target.append(folder);
     if (!folder.isEmpty() && !folder.endsWith(delimiter))
         target.append(delimiter);
-    target.append(newFileName);
-    // Blanks next to a delimiter would make folder names no one can see.
-    if (target.contains(u' ')) {
-        target.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
-        target.replace(delimiter + QStringLiteral(" "), QString(delimiter));
-    }
+    target.append(name);
     return target;
 }
 

@@ -6,7 +6,9 @@
 // checks a path must pass before any file is touched.
 namespace zentavo {
 
-// The target path of a new file name. Throws EngineError "The specified path is too long" for a
+// The target path of a new file name: the name placed in the target folder, or next to the source
+// when there is none, with blanks next to a delimiter taken out of the name (not of the folder).
+// Throws EngineError "The specified path is too long" for a
 // name of 260 characters or more (or a part over 255 bytes) and "Invalid characters in path"
 // for an empty or blank name or one with control characters or " < > |.
 QString resolveTargetPath(const QString& targetDir, const QString& newFileName,

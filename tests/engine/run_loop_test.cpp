@@ -189,6 +189,22 @@ TEST(RunLoop, PipeInACopyRunIsAnErrorNotAWait) {
     EXPECT_FALSE(QFile::exists(dir.file("pipe2")));
 }
 
+// Blanks next to "/" go only from the part the run composes; a folder whose name ends in a blank
+// is where the file stays.
+TEST(RunLoop, BlanksNextToDelimitersGoOnlyFromTheNewName) {
+    TestDir dir;
+    const QString a = dir.write("My Music /a.txt", "a");
+    const QString b = dir.write("My Music /b.txt", "b");
+    RunProject p;
+    p.files({a, b}).actions({"REPLACE_SUBSTRING:b;REPLACE_WITH:sub / b;", "TO_UPPER"});
+    p->SetRenaming(true);
+    EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 2);
+    EXPECT_EQ(dir.read("My Music /A.txt"), "a");
+    EXPECT_EQ(dir.read("My Music /SUB/B.txt"), "b");
+    EXPECT_EQ(p->UndoFolderList(), QStringList({dir.file("My Music /SUB")}));
+    EXPECT_FALSE(QFile::exists(dir.file("My Music")));
+}
+
 TEST(RunLoop, SecondFileNeverReplacesWhatTheFirstBecame) {
     TestDir dir;
     const QString a = dir.write("a.txt", "first"), b = dir.write("b.txt", "second");
