@@ -2,6 +2,7 @@
 #include "engine/execution_run.h"
 #include "engine/execution_undo.h"
 #include "engine/folder_chain.h"
+#include "files/file_scanner.h"
 #include "run_fixture.h"
 
 #include "common/raw_tree.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <random>
+#include <set>
 
 namespace zentavo {
 namespace {
@@ -187,6 +190,82 @@ TEST(UndoExecution, RunThenUndoRestoresRandomTrees) {
         ASSERT_EQ(undo.Error, "") << "round " << round;
         ASSERT_EQ(test::treeOf(dir.path()), before) << "round " << round;
     }
+}
+
+// Trees whose names use the whole alphabet of a Linux folder (any byte but "/" and NUL: letter-case
+// twins, "*", "?", "<", blanks at the ends, line breaks, tabs, bytes that are not UTF-8) go
+// through the folder scan, a run and its undo: every name is listed exactly or refused and
+// reported, and after the undo the tree is byte for byte what it was.
+TEST(UndoExecution, WholeAlphabetTreesComeBackByteForByte) {
+    const QList<QByteArray> pieces = {"a",  "A",  "b",        "B",  "*",    "?",    "<",    ">",
+                                      " ",  "\n", "\t",       "\r", "\xE9", "\xFF", "\"",   "|",
+                                      "\\", ":",  "\xC3\xA9", ".",  "..x",  "--",   "\x01", "x"};
+    const QStringList rules = {"TO_UPPER",
+                               "TO_LOWER",
+                               "ADD_PREFIX:x;",
+                               "ADD_SUFFIX: ;",
+                               "ADD_PREFIX:new / ;",
+                               "REPLACE_SUBSTRING:a;REPLACE_WITH:A;",
+                               "USE_NUMERIC_SCHEMA:001;APPLYING:PREFIX;SEPARATOR:_;"};
+    std::mt19937 random(20261214);
+    int refusedSeen = 0;
+    for (int round = 0; round < 60; ++round) {
+        TestDir dir;
+        std::set<QByteArray> refusable;
+        for (int n = 1 + int(random() % 10); n > 0; --n) {
+            QByteArray name;
+            for (int k = 1 + int(random() % 4); k > 0; --k)
+                name += pieces[random() % pieces.size()];
+            if (name == "." || name == "..")
+                continue;
+            const QByteArray folder = QList<QByteArray>({"", "s/", "S/", "t \xE9/"})[random() % 4];
+            if (test::writeRaw(dir.path(), folder + name, QByteArray::number(quint32(random()))) &&
+                (name.contains('\n') || name.contains('\r') || name.contains('\t')))
+                refusable.insert(folder + name);
+        }
+        const auto before = test::rawTree(dir.path());
+        TFileScanner scanner;
+        TStringMatrix rows;
+        scanner.ReadFileNames(dir.path(), dir.path(), "*.*", true, true, false, true, true, false,
+                              fsgFile, nullptr, rows);
+        QStringList files;
+        for (const QStringList& row : rows)
+            files << row[1];
+        // Every file is listed under a name that reaches exactly it, or refused and reported.
+        std::set<QByteArray> listedOrRefused;
+        const QByteArray root = dir.path().toUtf8() + '/';
+        for (const QString& file : files)
+            listedOrRefused.insert(platform::encodeFileName(file).mid(root.size()));
+        for (const QString& refused : scanner.RefusedNames())
+            listedOrRefused.insert(platform::encodeFileName(refused).mid(root.size()));
+        refusedSeen += int(scanner.RefusedNames().size());
+        for (const auto& [path, content] : before) {
+            if (!path.endsWith('/')) {
+                ASSERT_TRUE(listedOrRefused.count(path)) << path.toHex().constData();
+            }
+        }
+        for (const QByteArray& path : refusable)
+            ASSERT_FALSE(std::any_of(files.cbegin(), files.cend(), [&](const QString& f) {
+                return platform::encodeFileName(f) == root + path;
+            }));
+        RunProject p;
+        QStringList actions;
+        for (int n = int(random() % 3); n >= 0; --n)
+            actions << rules[random() % rules.size()];
+        p.files(files).actions(actions);
+        p->SetRenaming(random() % 2);
+        p->SetBreakOnError(random() % 2);
+        if (random() % 3 == 0)
+            p->SetTargetDir(dir.file("target/x"));
+        try {
+            RunLoop(p.project, test::realRun());
+        } catch (const EngineError&) {
+            // A new name that is no path ("<", "|", a control character) ends the run.
+        }
+        ASSERT_EQ(UndoExecution(p.project).Error, "") << "round " << round;
+        ASSERT_EQ(test::rawTree(dir.path()), before) << "round " << round;
+    }
+    EXPECT_GT(refusedSeen, 0);
 }
 
 } // namespace
