@@ -158,6 +158,96 @@
     </message>
 </context>
 <context>
+    <name>RunChecks</name>
+    <message>
+        <source>Action %1: Invalid enumeration schema.</source>
+        <translation>Дія %1: неправильна схема нумерації.</translation>
+    </message>
+    <message>
+        <source>Action %1: Enumeration schema dimension does not correspond to the number of files.<byte value="xd"/>
+Please extend the schema dimension by adding symbols to the left.</source>
+        <translation>Дія %1: розрядність схеми нумерації не відповідає кількості файлів.<byte value="xd"/>
+Збільште розрядність схеми, додавши символи зліва.</translation>
+    </message>
+    <message>
+        <source>Please select files to rename or copy.</source>
+        <translation>Виберіть файли, які треба перейменувати чи скопіювати.</translation>
+    </message>
+    <message>
+        <source>The project settings do not allow to copy/rename files.<byte value="xd"/>
+Please select another target location or add action(s) to change file name(s).</source>
+        <translation>Параметри проєкту не дозволяють копіювати чи перейменовувати файли.<byte value="xd"/>
+Виберіть інше місце призначення або додайте дії, що змінюють назви файлів.</translation>
+    </message>
+</context>
+<context>
+    <name>RunController</name>
+    <message>
+        <source>0 files processed.</source>
+        <translation>Не оброблено жодного файлу.</translation>
+    </message>
+    <message>
+        <source>1 file succesffully processed.</source>
+        <translation>Успішно оброблено 1 файл.</translation>
+    </message>
+    <message>
+        <source>%1 files succesffully processed.</source>
+        <translation>Успішно оброблено файлів: %1.</translation>
+    </message>
+    <message>
+        <source>Execute specified actions for selected files (%1)?</source>
+        <translation>Виконати задані дії для вибраних файлів (%1)?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Attention! The project parameters will disable undo function.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Увага! За цих параметрів проєкту відкотити виконання буде неможливо.</translation>
+    </message>
+    <message>
+        <source>Please specify target location.</source>
+        <translation>Укажіть місце призначення.</translation>
+    </message>
+    <message>
+        <source>Folder &apos;%1&apos; does not exist. Create it now?</source>
+        <translation>Теки «%1» не існує. Створити її зараз?</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists. Overwrite it?</source>
+        <translation>Файл «%1» уже існує. Перезаписати його?</translation>
+    </message>
+    <message>
+        <source>Undo Execution (%1 - %2)</source>
+        <translation>Відкотити виконання (%1 - %2)</translation>
+    </message>
+    <message>
+        <source>Test finished. Please see log for details.</source>
+        <translation>Перевірку завершено. Подробиці — у журналі.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Execution log written to file &apos;%1&apos;.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Журнал виконання записано у файл «%1».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Do you want to open log file?</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Відкрити файл журналу?</translation>
+    </message>
+    <message>
+        <source>Undo Execution</source>
+        <translation>Відкотити виконання</translation>
+    </message>
+</context>
+<context>
     <name>TGridPopupMenu</name>
     <message>
         <source>Text</source>
@@ -1059,7 +1149,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Add Selected Action</source>

@@ -3,7 +3,19 @@
 #include "engine/action_parameters.h"
 #include "project/zentavo_project.h"
 
+#include <QCoreApplication>
+
 namespace zentavo {
+
+namespace {
+
+// The messages are shown in the window's language; the batch mode, which loads no translation,
+// prints them in English.
+struct RunChecks {
+    Q_DECLARE_TR_FUNCTIONS(RunChecks)
+};
+
+} // namespace
 
 QString checkEnumerationSchema(const QString& schema, int actionNumber, qsizetype fileCount) {
     const QString trimmed = schema.trimmed();
@@ -16,7 +28,7 @@ QString checkEnumerationSchema(const QString& schema, int actionNumber, qsizetyp
         start = digits.toLongLong(&ok);
     }
     if (!ok)
-        return QStringLiteral("Action %1: Invalid enumeration schema.").arg(actionNumber);
+        return RunChecks::tr("Action %1: Invalid enumeration schema.").arg(actionNumber);
     // Past 18 digits the schema holds more numbers than any list can have files.
     if (trimmed.size() > 18)
         return QString();
@@ -24,21 +36,21 @@ QString checkEnumerationSchema(const QString& schema, int actionNumber, qsizetyp
     for (qsizetype i = 0; i < trimmed.size(); ++i)
         capacity *= 10;
     if (capacity - start < fileCount)
-        return QStringLiteral("Action %1: Enumeration schema dimension does not correspond to the "
-                              "number of files.\r\nPlease extend the schema dimension by adding "
-                              "symbols to the left.")
+        return RunChecks::tr("Action %1: Enumeration schema dimension does not correspond to the "
+                             "number of files.\r\nPlease extend the schema dimension by adding "
+                             "symbols to the left.")
             .arg(actionNumber);
     return QString();
 }
 
 QString checkProjectForRun(const TZentavoProject& project, bool useSourceLocation) {
     if (project.FileList().isEmpty())
-        return QStringLiteral("Please select files to rename or copy.");
+        return RunChecks::tr("Please select files to rename or copy.");
     if (useSourceLocation && project.FilenameActionList().isEmpty() &&
         project.ExtensionActionList().isEmpty())
-        return QStringLiteral("The project settings do not allow to copy/rename files.\r\nPlease "
-                              "select another target location or add action(s) to change file "
-                              "name(s).");
+        return RunChecks::tr("The project settings do not allow to copy/rename files.\r\nPlease "
+                             "select another target location or add action(s) to change file "
+                             "name(s).");
     const QStringList& actions = project.FilenameActionList();
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (!actions[i].toUpper().startsWith(QLatin1String("USE_NUMERIC_SCHEMA")))

@@ -8,14 +8,25 @@
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
 
+#include <QCoreApplication>
+
 namespace zentavo {
+
+namespace {
+
+// The run's questions and messages are shown in the window's language.
+struct RunController {
+    Q_DECLARE_TR_FUNCTIONS(RunController)
+};
+
+} // namespace
 
 QString processedMessage(int count) {
     if (count == 0)
-        return QStringLiteral("0 files processed.");
+        return RunController::tr("0 files processed.");
     if (count == 1)
-        return QStringLiteral("1 file succesffully processed.");
-    return QStringLiteral("%1 files succesffully processed.").arg(count);
+        return RunController::tr("1 file succesffully processed.");
+    return RunController::tr("%1 files succesffully processed.").arg(count);
 }
 
 bool TRunController::runChecks(bool isTest) {
@@ -25,10 +36,10 @@ bool TRunController::runChecks(bool isTest) {
         return false;
     }
     if (!isTest) {
-        QString question = QStringLiteral("Execute specified actions for selected files (%1)?")
+        QString question = RunController::tr("Execute specified actions for selected files (%1)?")
                                .arg(m_project.FileList().size());
         if (m_project.OverwriteExisting())
-            question += QStringLiteral(
+            question += RunController::tr(
                 "\r\n\r\nAttention! The project parameters will disable undo function.");
         if (!m_dialogs.AskOkCancel(question))
             return false;
@@ -38,12 +49,12 @@ bool TRunController::runChecks(bool isTest) {
     if (UseTargetFolder) {
         const QString folder = m_project.TargetDir().trimmed();
         if (folder.isEmpty()) {
-            m_dialogs.ShowError(QStringLiteral("Please specify target location."));
+            m_dialogs.ShowError(RunController::tr("Please specify target location."));
             return false;
         }
         if (!platform::isFolder(folder)) {
             if (!m_dialogs.AskOkCancel(
-                    QStringLiteral("Folder '%1' does not exist. Create it now?").arg(folder)))
+                    RunController::tr("Folder '%1' does not exist. Create it now?").arg(folder)))
                 return false;
             const TFolderChainResult chain = createFolderChain(folder, false);
             created = chain.Created;
@@ -79,7 +90,7 @@ void TRunController::ExecuteProject(bool isTest) {
     };
     options.AskOverwrite = [this](const QString& target) {
         return m_dialogs.AskOverwrite(
-            QStringLiteral("File '%1' already exists. Overwrite it?").arg(target));
+            RunController::tr("File '%1' already exists. Overwrite it?").arg(target));
     };
     TRunResult result;
     try {
@@ -109,7 +120,7 @@ void TRunController::updateUndoState() {
             continue;
         const qsizetype at = line.indexOf(QLatin1String(": "));
         const QString finish = at < 0 ? QString() : line.mid(at + 2);
-        UndoHint = QStringLiteral("Undo Execution (%1 - %2)")
+        UndoHint = RunController::tr("Undo Execution (%1 - %2)")
                        .arg(platform::extractFileName(m_project.FileName()), finish);
         break;
     }
@@ -117,7 +128,7 @@ void TRunController::updateUndoState() {
 
 void TRunController::showFinalMessage(bool isTest) {
     if (isTest) {
-        m_dialogs.ShowInformation(QStringLiteral("Test finished. Please see log for details."));
+        m_dialogs.ShowInformation(RunController::tr("Test finished. Please see log for details."));
         return;
     }
     const QString message = processedMessage(m_processed);
@@ -126,9 +137,9 @@ void TRunController::showFinalMessage(bool isTest) {
         m_dialogs.ShowInformation(message);
         return;
     }
-    if (m_dialogs.AskYesNo(message +
-                           QStringLiteral("\r\n\r\nExecution log written to file '%1'.").arg(log) +
-                           QStringLiteral("\r\n\r\nDo you want to open log file?")))
+    if (m_dialogs.AskYesNo(
+            message + RunController::tr("\r\n\r\nExecution log written to file '%1'.").arg(log) +
+            RunController::tr("\r\n\r\nDo you want to open log file?")))
         m_dialogs.OpenLogFile(log);
 }
 
@@ -139,7 +150,7 @@ void TRunController::UndoExecution() {
         return;
     }
     m_screenLog.clear();
-    UndoHint = QStringLiteral("Undo Execution");
+    UndoHint = RunController::tr("Undo Execution");
     UndoEnabled = false;
 }
 
