@@ -38,12 +38,12 @@ QStringList columnTexts(const TktStringGrid& grid, int top, int bottom, const QS
 
 QList<TFolderGroup> groupByFolder(QStringList names) {
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+        return platform::comparePaths(a, b) < 0;
     });
     QList<TFolderGroup> groups;
     for (const QString& name : std::as_const(names)) {
         const QString folder = platform::excludeTrailingDelimiter(platform::extractFilePath(name));
-        if (groups.isEmpty() || groups.constLast().Folder.compare(folder, Qt::CaseInsensitive) != 0)
+        if (groups.isEmpty() || !platform::samePath(groups.constLast().Folder, folder))
             groups.append({folder, {}});
         groups.last().Names.append(name);
     }

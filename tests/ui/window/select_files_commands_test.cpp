@@ -167,7 +167,8 @@ TEST(SelectFilesCommands, OpenAsksForSeveralFiles) {
 }
 
 TEST(SelectFilesCommands, ShowInFolderOpensEachFolderWithItsFiles) {
-    EXPECT_EQ(groupByFolder({"/b/x", "/a/2", "/A/1", "/b/y"}).size(), 2);
+    // /a and /A are two folders here.
+    EXPECT_EQ(groupByFolder({"/b/x", "/a/2", "/A/1", "/b/y"}).size(), 3);
 
     SelectFilesWindow w;
     QList<QPair<QString, QStringList>> calls;
