@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include "ui_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -186,10 +188,5 @@ BENCHMARK(BM_FindThroughTheList)->Iterations(5)->Unit(benchmark::kMillisecond)->
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

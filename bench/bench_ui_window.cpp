@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include "ui_bench_main.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -94,10 +96,5 @@ BENCHMARK(BM_OpenProject)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
