@@ -12,7 +12,7 @@
 #include "ui/pages/new_names_model.h"
 #include "ui/pages/new_names_worker.h"
 #include "ui/pages/rules_page.h"
-#include "ui/services/user_prompts.h"
+#include "ui_bench_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,43 +42,10 @@ constexpr int kScreenRows = 50;
 constexpr int kChanges = 6;
 constexpr int kKeystrokes = 30;
 
-// Answers every question with no and reports errors.
-class QuietPrompts : public IUserPrompts {
-public:
-    TPromptAnswer AskYesNoCancel(const QString&) override { return TPromptAnswer::No; }
-    bool AskYesNo(const QString&) override { return false; }
-    bool AskOkCancel(const QString&) override { return false; }
-    void ShowError(const QString& message) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(message));
-    }
-    void ShowInformation(const QString&) override {}
-    QString AskOpenFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskSaveFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskFolder(const QString&, const QString&) override { return {}; }
-};
-
-int fileCount() {
-    const int given = qEnvironmentVariableIntValue("ZENTAVO_BENCH_COUNT");
-    return given > 0 ? given : 100000;
-}
-
 QString makeProject(const QString& root) {
     const QString folder = root + QStringLiteral("/files");
     QDir().mkpath(folder);
-    QStringList files;
-    files.reserve(fileCount());
-    for (int i = 0; i < fileCount(); ++i) {
-        files << folder + QStringLiteral("/Holiday Photo %1.JPG").arg(i, 6, 10, QLatin1Char('0'));
-        const int fd = ::open(files.last().toUtf8().constData(), O_CREAT | O_WRONLY, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const QStringList files = makeBenchFiles(folder, QStringLiteral("Holiday Photo %1.JPG"), false);
     TZentavoProject project;
     {
         TProjectLock lock(project);
@@ -94,28 +61,6 @@ QString makeProject(const QString& root) {
     project.SaveToFile(file);
     return file;
 }
-
-// The longest pause of the window thread's event handling.
-struct GapMeter {
-    QTimer ticker;
-    QElapsedTimer since;
-    qint64 longest = 0;
-
-    GapMeter() {
-        ticker.setInterval(2);
-        QObject::connect(&ticker, &QTimer::timeout,
-                         [this] { longest = std::max(longest, since.restart()); });
-    }
-    void start() {
-        longest = 0;
-        since.start();
-        ticker.start();
-    }
-    qint64 stop() {
-        ticker.stop();
-        return std::max(longest, since.elapsed());
-    }
-};
 
 // Handles events until the condition holds; the milliseconds since clock started.
 qint64 waitFor(const QElapsedTimer& clock, const std::function<bool()>& done) {
@@ -162,7 +107,8 @@ int main(int argc, char** argv) {
     const QString projectFile = makeProject(temp.path());
     out << "files: " << fileCount() << ", five actions without expressions" << Qt::endl;
 
-    TForm1 window(std::make_unique<QuietPrompts>(), temp.path() + QStringLiteral("/settings.ini"));
+    TForm1 window(std::make_unique<FixedPrompts>(TPromptAnswer::No, false),
+                  temp.path() + QStringLiteral("/settings.ini"));
     window.resize(1000, 760);
     window.show();
     window.SetCurrentPage(piRenamingActions);
@@ -179,7 +125,7 @@ int main(int argc, char** argv) {
 
     // A rule added and removed again, through the page, kChanges times.
     std::vector<qint64> preview, screen, whole, gaps, cpu;
-    GapMeter meter;
+    GapMeter meter(2);
     auto* combo = page.findChild<QComboBox*>(QStringLiteral("CmbAction"));
     combo->setCurrentIndex(combo->findText(QStringLiteral("Capitalize the first letter")));
     for (int i = 0; i < kChanges; ++i) {
@@ -210,7 +156,7 @@ int main(int argc, char** argv) {
     out << "  window thread blocked at most: " << maxOf(gaps) << " ms" << Qt::endl;
 
     // Typing a replacement in the action editor with its preview window open.
-    QuietPrompts prompts;
+    FixedPrompts prompts(TPromptAnswer::No, false);
     TActionFrm dialog(window.Project(), prompts, &window);
     dialog.SetAction(akReplaceSubstring);
     dialog.ActionIndex = int(window.Project().FilenameActionList().size());

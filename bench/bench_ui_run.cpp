@@ -8,7 +8,7 @@
 #include "project/zentavo_project.h"
 #include "ui/main_window.h"
 #include "ui/pages/run_pages.h"
-#include "ui/services/user_prompts.h"
+#include "ui_bench_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,44 +29,11 @@ namespace {
 using namespace zentavo;
 using namespace zentavo::ui;
 
-// Says yes to every question and reads no message.
-class YesPrompts : public IUserPrompts {
-public:
-    TPromptAnswer AskYesNoCancel(const QString&) override { return TPromptAnswer::Yes; }
-    bool AskYesNo(const QString&) override { return false; } // no log to open
-    bool AskOkCancel(const QString&) override { return true; }
-    void ShowError(const QString& message) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(message));
-    }
-    void ShowInformation(const QString&) override {}
-    QString AskOpenFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskSaveFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskFolder(const QString&, const QString&) override { return {}; }
-};
-
-int fileCount() {
-    const int given = qEnvironmentVariableIntValue("ZENTAVO_BENCH_COUNT");
-    return given > 0 ? given : 100000;
-}
-
 // A folder of empty-ish files and a project that numbers and lower-cases them, moving them.
 QString makeJob(const QString& root, const QString& name) {
     const QString folder = root + u'/' + name;
     QDir().mkpath(folder);
-    QStringList files;
-    files.reserve(fileCount());
-    for (int i = 0; i < fileCount(); ++i) {
-        files << folder + QStringLiteral("/File_%1.TXT").arg(i, 6, 10, QLatin1Char('0'));
-        const int fd = ::open(files.last().toUtf8().constData(), O_CREAT | O_WRONLY, 0644);
-        if (fd >= 0 && ::write(fd, "x", 1) == 1)
-            ::close(fd);
-    }
+    const QStringList files = makeBenchFiles(folder, QStringLiteral("File_%1.TXT"), true);
     TZentavoProject project;
     {
         TProjectLock lock(project);
@@ -82,28 +49,6 @@ QString makeJob(const QString& root, const QString& name) {
     project.SaveToFile(file);
     return file;
 }
-
-// The longest pause of the window thread's event handling while work runs.
-struct GapMeter {
-    QTimer ticker;
-    QElapsedTimer since;
-    qint64 longest = 0;
-
-    GapMeter() {
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout,
-                         [this] { longest = std::max(longest, since.restart()); });
-    }
-    void start() {
-        longest = 0;
-        since.start();
-        ticker.start();
-    }
-    qint64 stop() {
-        ticker.stop();
-        return std::max(longest, since.elapsed());
-    }
-};
 
 } // namespace
 
@@ -130,13 +75,14 @@ int main(int argc, char** argv) {
     const qint64 batchMs = clock.elapsed();
     out << "batch mode move run: " << batchMs << " ms (exit code " << exitCode << ")" << Qt::endl;
 
-    TForm1 window(std::make_unique<YesPrompts>(), temp.path() + QStringLiteral("/settings.ini"));
+    TForm1 window(std::make_unique<FixedPrompts>(TPromptAnswer::Yes, true),
+                  temp.path() + QStringLiteral("/settings.ini"));
     window.resize(1000, 700);
     window.show();
     QApplication::processEvents();
     if (!window.OpenProject(windowJob))
         return 1;
-    GapMeter gaps;
+    GapMeter gaps(5);
 
     window.SetCurrentPage(piPreview);
     gaps.start();

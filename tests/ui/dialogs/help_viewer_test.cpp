@@ -2,6 +2,7 @@
 #include "ui/services/help_topics.h"
 #include "ui/services/user_prompts.h"
 
+#include "window/scripted_prompts.h"
 #include <QDesktopServices>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,33 +11,13 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace zentavo::ui {
 namespace {
-
-// Answers nothing and records the errors it was asked to show.
-class RecordingPrompts : public IUserPrompts {
-public:
-    TPromptAnswer AskYesNoCancel(const QString&) override { return TPromptAnswer::Cancel; }
-    bool AskYesNo(const QString&) override { return false; }
-    bool AskOkCancel(const QString&) override { return false; }
-    void ShowError(const QString& message) override { Errors << message; }
-    void ShowInformation(const QString&) override {}
-    QString AskOpenFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskSaveFileName(const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return {};
-    }
-    QString AskFolder(const QString&, const QString&) override { return {}; }
-
-    QStringList Errors;
-};
 
 // Takes the addresses the help window hands to the desktop instead of opening a browser.
 class UrlCatcher : public QObject {
@@ -130,16 +111,16 @@ TEST(HelpTopics, ExternalLinksAreWebAndMailAddressesOnly) {
 }
 
 TEST(HelpViewer, MissingTopicReportsThePagePathAndOpensNothing) {
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     QWidget owner;
     THelpViewer::ShowTopic(&owner, prompts, QStringLiteral("no-such-topic"));
-    EXPECT_EQ(prompts.Errors,
+    EXPECT_EQ(prompts.errors,
               QStringList{QStringLiteral("File ':/help/no-such-topic.html' does not exist.")});
     EXPECT_EQ(THelpViewer::Instance(), nullptr);
 }
 
 TEST(HelpViewer, OneWindowShowsEveryTopicAndFollowsLinks) {
-    RecordingPrompts prompts;
+    ScriptedPrompts prompts;
     auto owner = std::make_unique<QWidget>();
     THelpViewer::ShowTopic(owner.get(), prompts, QStringLiteral("introduction"));
     THelpViewer* viewer = THelpViewer::Instance();
@@ -183,7 +164,7 @@ TEST(HelpViewer, OneWindowShowsEveryTopicAndFollowsLinks) {
     // The window belongs to the one that asked first and goes with it.
     owner.reset();
     EXPECT_EQ(THelpViewer::Instance(), nullptr);
-    EXPECT_TRUE(prompts.Errors.isEmpty());
+    EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 } // namespace
