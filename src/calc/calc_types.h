@@ -42,7 +42,6 @@ using TFunctionParamDefs = QList<TFunctionParamDef>;
 enum TCalcType : quint8 {
     ctSimple,
     ctKtReport,
-    ctKtHtml,
     ctKtExport,
 };
 

@@ -3,27 +3,11 @@
 #include "platform/file_ops.h"
 #include "project/zentavo_project.h"
 
-#include <QVariant>
-
 namespace zentavo {
-
-namespace {
-// Kept beside the records on the project object, as a run's records belong to the project.
-constexpr const char* kRunActionProperty = "zentavoRunRenaming";
-} // namespace
-
-void rememberRunAction(TZentavoProject& project, bool renaming) {
-    project.setProperty(kRunActionProperty, renaming);
-}
-
-bool recordedRunAction(const TZentavoProject& project) {
-    const QVariant value = project.property(kRunActionProperty);
-    return value.isValid() ? value.toBool() : project.Renaming();
-}
 
 TUndoExecutionResult UndoExecution(TZentavoProject& project) {
     TUndoExecutionResult result;
-    const bool moved = recordedRunAction(project);
+    const bool moved = project.RunRenaming();
     QList<TUndoFileRecord>& files = project.UndoFileList();
     while (!files.isEmpty()) {
         const QString& source = files.constLast().Source;

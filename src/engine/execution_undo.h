@@ -1,22 +1,22 @@
 #pragma once
 
+#include "project/zentavo_project.h"
+
 #include <QString>
 
 // Taking back what the last real run did to the disk: renamed files go back, copies are
 // deleted, created folders are removed.
 namespace zentavo {
 
-class TZentavoProject;
+// Records with the project whether the run that leaves the undo records moves or copies files.
+inline void rememberRunAction(TZentavoProject& project, bool renaming) {
+    project.SetRunRenaming(renaming);
+}
 
 struct TUndoExecutionResult {
     int UndoneCount = 0; // file records undone by this call
     QString Error;       // empty on success
 };
-
-// Remembers with the project's undo records whether their run moved (true) or copied files.
-void rememberRunAction(TZentavoProject& project, bool renaming);
-// The action of the run that left the records; the project's Renaming when none is known.
-bool recordedRunAction(const TZentavoProject& project);
 
 // Undoes the file records from the last to the first, then removes the created folders from the
 // last to the first. Each record is removed once undone, so a new attempt after a failure goes

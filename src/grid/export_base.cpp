@@ -113,7 +113,7 @@ void TKTExport::ExportToFile(const QString& FileName) {
         ExportData();
         return;
     }
-    if (exists && ExportMode >= emEmptyInsert) {
+    if (exists && ExportMode == emEmptyInsert) {
         QFile file(FileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             RaiseFileError(QStringLiteral("open"), file.errorString());

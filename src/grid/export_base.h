@@ -22,7 +22,6 @@ public:
     const TExportTable* SrcDataset = nullptr;
     TExportMode ExportMode = emCreateInsert;
     bool NeedTitle = true;
-    TRecordRange RecordRange = rrAll;
     int MaxRows = -1;
     int DestCols = 1;
     QString LineTerminator = QStringLiteral("\r\n");

@@ -10,30 +10,21 @@
 namespace zentavo {
 
 enum TExportMode {
-    emNone,
     emCreate,
     emReplace,
     emCreateInsert,
     emReplaceInsert,
     emEmptyInsert,
-    emAppend,
-    emUpdate,
-    emDelete,
-    emAppendUpdate,
 };
 
 enum TExportLevel {
     elCalcPreparation,
-    elOpenTarget,
     elHeader,
     elTitle,
     elRow,
     elCell,
     elFooter,
-    elTotals,
 };
-
-enum TRecordRange { rrAll, rrSelected, rrToFirst, rrToLast };
 
 enum TErrorHandlingType { ehtCancel, ehtCancelCritical, ehtIgnore, ehtSkipFile, ehtPrompt };
 

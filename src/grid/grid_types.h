@@ -13,28 +13,16 @@ enum TSortStyle {
     ssDate,
     ssAlphaNoCase,
     ssAlphaCase,
-    ssShortDateEU,
-    ssShortDateUS,
-    ssCustom,
     ssFinancial,
     ssAnsiAlphaCase,
     ssAnsiAlphaNoCase,
     ssRaw,
-    ssHTML,
-    ssImages,
     ssBoolean,
 };
 
 enum TSortDirection { sdNone, sdAscending, sdDescending };
 
 enum TCellNoteStyle { cnsNone, cnsNeutral, cnsWarning, cnsError };
-
-enum TExtraGridOption {
-    egoFixedColShowSelected,
-    egoFixedRowShowSelected,
-    egoColAutosizing,
-    egoIntelliChangeRowHeights,
-};
 
 // One sort key; the first key of a list is the primary one. sdNone is never stored.
 struct TktGridSortItem {

@@ -26,9 +26,6 @@ protected:
 
 private:
     void WriteLabel(const QString& text);
-    void WriteNumber(double value);
-    void WriteInteger(qint32 value);
-    void WriteBlank();
     void Advance();
 
     quint16 m_row = 0;

@@ -7,7 +7,7 @@ namespace zentavo::xlsx {
 
 namespace {
 
-void override(TXlsxXmlWriter& out, QStringView part, QStringView type) {
+void writeOverride(TXlsxXmlWriter& out, QStringView part, QStringView type) {
     out.raw(QString(u"<Override PartName=\"" + part + u"\" ContentType=\"" + type + u"\"/>"));
 }
 
@@ -19,20 +19,21 @@ void writeContentTypesPart(const QString& path, const TXlsxPackage& package) {
     out.raw(u"<Default Extension=\"rels\" "
             u"ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>");
     out.raw(u"<Default Extension=\"xml\" ContentType=\"application/xml\"/>");
-    override(out, u"/xl/workbook.xml",
-             u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    writeOverride(out, u"/xl/workbook.xml",
+                  u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
     for (qsizetype n = 1; n <= package.Sheets.size(); ++n)
-        override(out, QString(u"/xl/worksheets/sheet" + QString::number(n) + u".xml"),
-                 u"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
-    override(out, u"/xl/styles.xml",
-             u"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+        writeOverride(out, QString(u"/xl/worksheets/sheet" + QString::number(n) + u".xml"),
+                      u"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    writeOverride(out, u"/xl/styles.xml",
+                  u"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
     if (package.UseSharedStrings)
-        override(out, u"/xl/sharedStrings.xml",
-                 u"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
-    override(out, u"/docProps/core.xml",
-             u"application/vnd.openxmlformats-package.core-properties+xml");
-    override(out, u"/docProps/app.xml",
-             u"application/vnd.openxmlformats-officedocument.extended-properties+xml");
+        writeOverride(
+            out, u"/xl/sharedStrings.xml",
+            u"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    writeOverride(out, u"/docProps/core.xml",
+                  u"application/vnd.openxmlformats-package.core-properties+xml");
+    writeOverride(out, u"/docProps/app.xml",
+                  u"application/vnd.openxmlformats-officedocument.extended-properties+xml");
     out.raw(u"</Types>");
     out.close();
 }

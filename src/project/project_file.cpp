@@ -186,7 +186,6 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
         mutableList(mirrored.kind) = splitListText(listText(mirrored.kind), &joined);
         if (joined) {
             FListTextRead[int(mirrored.kind)] = false;
-            SetModified(true);
         } else {
             listChanged(mirrored.kind);
         }

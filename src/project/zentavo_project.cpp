@@ -25,9 +25,6 @@ TZentavoProject::~TZentavoProject() = default;
 
 void TZentavoProject::SetToDefaults() {
     FRefusedFiles.clear();
-    FFiles.clear();
-    FFilenameActions.clear();
-    FExtensionActions.clear();
     FFileName.clear();
     FTargetDir.clear();
     FRenaming = false;
@@ -50,6 +47,7 @@ void TZentavoProject::SetToDefaults() {
     FExtendedLogScript.clear();
     FUndoRedoManager.Clear();
     ClearLogs();
+    FRunRenaming.reset();
 }
 
 void TZentavoProject::ClearLogs() {

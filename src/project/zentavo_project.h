@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // The project document: one renaming job with its source files, its two action lists, target
 // folder, options and log settings, its edit history and the undo records of its last run.
 namespace zentavo {
@@ -135,6 +137,10 @@ public:
     const QList<TUndoFileRecord>& UndoFileList() const { return FUndoFileList; }
     QStringList& UndoFolderList() { return FUndoFolderList; }
     const QStringList& UndoFolderList() const { return FUndoFolderList; }
+    // Whether the real run that left the undo records moved (true) or copied the files; Renaming
+    // while no run has recorded it since SetToDefaults.
+    bool RunRenaming() const { return FRunRenaming.value_or(FRenaming); }
+    void SetRunRenaming(bool renaming) { FRunRenaming = renaming; }
 
     TUndoRedoManager& UndoRedoManager() { return FUndoRedoManager; }
     const TUndoRedoManager& UndoRedoManager() const { return FUndoRedoManager; }
@@ -223,6 +229,7 @@ private:
     QList<TUndoFileRecord> FUndoFileList;
     QStringList FRefusedFiles;
     QStringList FUndoFolderList;
+    std::optional<bool> FRunRenaming;
     TUndoRedoManager FUndoRedoManager;
     int FLockCount = 0;
     // Per list kind: the text was assigned without the list following it.

@@ -25,7 +25,6 @@ using test::RunProject;
 TEST(UndoExecution, MovesBackDeletesCopiesAndRemovesFolders) {
     for (const bool renaming : {false, true}) {
         TestDir dir;
-        const auto before = test::treeOf(dir.path());
         RunProject p;
         p.files({dir.write("a.txt", "1")}).actions({"ADD_PREFIX:sub/;"});
         p->SetRenaming(renaming);
