@@ -2,6 +2,7 @@
 // after an undo or redo, and the environment settings it keeps.
 #include "ui/main_window.h"
 
+#include "files/list_problems.h"
 #include "grid/sort_items.h"
 #include "grid/string_grid.h"
 #include "platform/date_time_text.h"
@@ -140,6 +141,8 @@ bool TForm1::OpenProject(const QString& fileName) {
     refreshAfterReset();
     pageChanged();
     AddRecentMenu(full);
+    if (!RProject->RefusedFiles().isEmpty())
+        m_prompts->ShowError(listProblemsReport({RProject->RefusedFiles(), {}}));
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 namespace zentavo::ui {
 
-QStringList droppedLocalFiles(const QMimeData* data, QStringList* refused) {
+QStringList droppedLocalFiles(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls())
         return files;
@@ -15,11 +15,7 @@ QStringList droppedLocalFiles(const QMimeData* data, QStringList* refused) {
     for (const QUrl& url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString path = platform::localFileOfUrl(url);
-        if (platform::listEntryRefusal(path).isEmpty())
-            files.append(path);
-        else if (refused)
-            refused->append(path);
+        files.append(platform::localFileOfUrl(url));
     }
     return files;
 }

@@ -10,6 +10,7 @@
 #include "ui/pages/select_files_scan.h"
 #include "ui/pages/worker_run.h"
 #include "ui/services/environment_settings.h"
+#include "ui/services/user_prompts.h"
 #include "ui/services/widget_hints.h"
 
 #include <QCheckBox>
@@ -127,6 +128,7 @@ void TSelectFilesPage::RescanFileGrid() {
     const bool subDirs = m_subDirs->isChecked();
     const TktGridSortItems keys = m_fileGrid->SortItems();
     std::vector<QStringList> rows;
+    TListProblems problems;
     if (!folder.isEmpty()) {
         m_busy = true;
         TProgressRun run;
@@ -136,7 +138,7 @@ void TSelectFilesPage::RescanFileGrid() {
             m_host.SetStatusText(scanningText(progress.Count));
         };
         runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-            rows = scanFileGridRows(folder, mask, subDirs, keys, progress);
+            rows = scanFileGridRows(folder, mask, subDirs, keys, progress, problems);
         });
         m_busy = false;
     }
@@ -145,6 +147,8 @@ void TSelectFilesPage::RescanFileGrid() {
     m_fileView->SelectRow(1);
     m_host.SetStatusText(QString());
     updateFileButtons();
+    if (!problems.IsEmpty())
+        m_host.Prompts().ShowError(listProblemsReport(problems));
 }
 
 } // namespace zentavo::ui

@@ -3,6 +3,7 @@
 #include "files/file_rows.h"
 #include "files/file_scanner.h"
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "ui/pages/file_grid_columns.h"
@@ -66,13 +67,14 @@ QString listPathKey(const QString& path) {
 
 std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& mask, bool subDirs,
                                           const TktGridSortItems& sortKeys,
-                                          TWorkerProgress& progress) {
+                                          TWorkerProgress& progress, TListProblems& problems) {
     TFileScanner scanner;
     scanner.SetOnProgress(progressInto(progress));
     TStringMatrix found;
     const QString trimmed = mask.trimmed();
     scanner.ReadFileNames(folder, folder, trimmed.isEmpty() ? QStringLiteral("*.*") : trimmed, true,
                           false, false, subDirs, false, true, fsgFile, nullptr, found);
+    problems.Append(scanner.RefusedNames(), scanner.ListErrors());
     std::vector<QStringList> rows;
     rows.reserve(size_t(found.size()));
     for (const QStringList& entry : std::as_const(found))
@@ -109,6 +111,10 @@ TDroppedFiles droppedFileRows(const QStringList& names, QSet<QString> listed,
     for (const QString& name : names) {
         if (progress.Cancel)
             break;
+        if (!platform::listEntryRefusal(name).isEmpty()) {
+            dropped.Problems.Refused.append(name);
+            continue;
+        }
         const platform::FileStatus status = platform::fileStatus(name);
         if (status.kind == platform::FileKind::File) {
             progress.SetName(name);
@@ -125,6 +131,7 @@ TDroppedFiles droppedFileRows(const QStringList& names, QSet<QString> listed,
             });
             scanner.ReadFileNames(folder, folder, QStringLiteral("*.*"), false, false, false, true,
                                   true, true, fsgFile, nullptr, found);
+            dropped.Problems.Append(scanner.RefusedNames(), scanner.ListErrors());
             for (const QStringList& entry : std::as_const(found))
                 add(entry.at(seName), gridRowOfEntry(entry));
             found.clear();

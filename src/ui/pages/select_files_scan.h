@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/list_problems.h"
 #include "grid/grid_types.h"
 
 #include <QSet>
@@ -36,21 +37,24 @@ QString listPathKey(const QString& path);
 // ones included, hidden ones not, in subfolders too with subDirs, named relative to the folder;
 // the columns are name, last-write time, type, size and creation time, sorted by the keys. A
 // folder that cannot be read gives no rows. Progress reports the count and the last name found;
-// a cancel ends the scan and keeps what was found so far.
+// a cancel ends the scan and keeps what was found so far. Names a list cannot keep and folders
+// that could not be read to the end are added to problems.
 std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& mask, bool subDirs,
                                           const TktGridSortItems& sortKeys,
-                                          TWorkerProgress& progress);
+                                          TWorkerProgress& progress, TListProblems& problems);
 
 // What a drop adds to the source list: the rows of the files to append and their paths.
 struct TDroppedFiles {
     std::vector<QStringList> Rows;
     QStringList Paths;
+    TListProblems Problems;
 };
 
 // The files a drop adds, in the order dropped: an existing file as it is, an existing folder as
 // every file found in it and its subfolders (hidden and read-only files skipped); a name that is
-// neither, or a folder that cannot be read, adds nothing. A path whose key is in listed, or that
-// the drop already added, is skipped, so a drop never adds a duplicate. A cancel ends the drop
+// neither, or a folder that cannot be read, adds nothing. A name a list cannot keep adds nothing
+// and goes to Problems, as do folders whose listing broke off. A path whose key is in listed, or
+// that the drop already added, is skipped, so a drop never adds a duplicate. A cancel ends the drop
 // and keeps what was found so far.
 TDroppedFiles droppedFileRows(const QStringList& names, QSet<QString> listed,
                               TWorkerProgress& progress);

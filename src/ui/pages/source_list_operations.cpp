@@ -3,6 +3,7 @@
 // undoable command in the project.
 #include "files/file_rows.h"
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
@@ -202,6 +203,10 @@ void TSelectFilesPage::AddFromFileGrid(bool all) {
 }
 
 bool TSelectFilesPage::CheckAddFileToProject(int row, const QString& fileName) {
+    if (const QString refusal = platform::listEntryRefusal(fileName); !refusal.isEmpty()) {
+        m_host.Prompts().ShowError(refusal);
+        return false;
+    }
     if (!m_host.Settings().AllowAddDuplicates &&
         m_host.Project().FileList().contains(fileName, platform::pathCaseSensitivity())) {
         QApplication::beep();
@@ -246,11 +251,13 @@ void TSelectFilesPage::DropFiles(const QStringList& names) {
     });
     m_busy = false;
     m_host.SetStatusText(QString());
-    if (dropped.Paths.isEmpty())
-        return;
-    m_sourceGrid->AppendRows(std::move(dropped.Rows));
-    m_host.Project().AddFiles(dropped.Paths);
-    afterListOperation();
+    if (!dropped.Paths.isEmpty()) {
+        m_sourceGrid->AppendRows(std::move(dropped.Rows));
+        m_host.Project().AddFiles(dropped.Paths);
+        afterListOperation();
+    }
+    if (!dropped.Problems.IsEmpty())
+        m_host.Prompts().ShowError(listProblemsReport(dropped.Problems));
 }
 
 // After a sort that reordered the list, the project takes the new order; an undo of it needs

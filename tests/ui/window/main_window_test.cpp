@@ -106,10 +106,24 @@ TEST(MainWindow, OpenReopenAndAFileThatCannotBeRead) {
     EXPECT_EQ(w.form->Project().LogFile(), "/tmp/c.log");
     EXPECT_EQ(w.form->Project().FileList().size(), 2);
 
+    // Entries a list cannot keep are left out of the opened project and named in one message.
+    const QString odd = w.dir.write("odd.zvp", "object TZentavoProject\n"
+                                               "  Files = '/a'#9'b'#13#10'/ok'#13#10\n"
+                                               "end\n");
+    w.prompts->errors.clear();
+    w.prompts->answers = {TPromptAnswer::No};
+    ASSERT_TRUE(w.form->OpenProject(odd));
+    EXPECT_EQ(w.form->Project().FileList(), QStringList{"/ok"});
+    ASSERT_EQ(w.prompts->errors.size(), 1);
+    EXPECT_TRUE(w.prompts->errors[0].contains("'/a\\tb'")) << w.prompts->errors[0].toStdString();
+    w.prompts->answers = {TPromptAnswer::No};
+    ASSERT_TRUE(w.form->OpenProject(first));
+
     // The recent list holds the opened project once, at the top.
     QMenu* reopen = w.find<QMenu>("MnuReopen");
     ASSERT_NE(reopen, nullptr);
     EXPECT_EQ(reopen->actions().first()->text(), "first.zvp");
+    EXPECT_EQ(reopen->actions().at(1)->text(), "odd.zvp");
     EXPECT_FALSE(w.action("MnuReopenEmpty")->isVisible());
 }
 

@@ -131,6 +131,29 @@ TEST(SelectFilesList, DropsAddFilesOfFoldersOnceAndSkipWhatIsNoFile) {
     EXPECT_FALSE(w.project().CanUndo());
 }
 
+TEST(SelectFilesList, NamesAListCannotKeepAreLeftOutAndNamed) {
+    SelectFilesWindow w;
+    const QString folder = w.folder("odd", {"ok.txt", "two\nlines.txt"});
+    const QString loose = w.dir.write(QStringLiteral("tab\there.txt"), "x");
+
+    w.page->DropFiles({folder, loose});
+    EXPECT_EQ(w.project().FileList(), QStringList{folder + "/ok.txt"});
+    ASSERT_EQ(w.prompts->errors.size(), 1);
+    const QString& report = w.prompts->errors[0];
+    EXPECT_TRUE(report.startsWith("2 file(s) were left out.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("two\\nlines.txt") && report.contains("tab\\there.txt"));
+
+    // The folder browser names them too; the file grid lists what it can.
+    w.scan(folder);
+    ASSERT_EQ(w.prompts->errors.size(), 2);
+    EXPECT_TRUE(w.prompts->errors[1].startsWith("1 file(s) were left out."));
+    EXPECT_EQ(w.files().RowCount(), 2);
+
+    EXPECT_FALSE(w.page->CheckAddFileToProject(-1, loose));
+    EXPECT_EQ(w.prompts->errors.size(), 3);
+    EXPECT_EQ(w.project().FileList().size(), 1);
+}
+
 TEST(SelectFilesList, DropOntoTheListView) {
     SelectFilesWindow w;
     const QString file = w.dir.write(QStringLiteral("f.txt"), "x");
