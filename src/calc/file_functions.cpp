@@ -2,14 +2,12 @@
 #include "calc/function_library.h"
 #include "calc/value_text.h"
 #include "files/file_mask.h"
-#include "platform/day_serial.h"
+#include "files/file_utils.h"
 #include "platform/dir_reader.h"
 #include "platform/file_ops.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
-
-#include <QDateTime>
 
 namespace zentavo {
 
@@ -42,27 +40,19 @@ FileStatus entryOf(const QString& name) {
     return first.isNull() ? FileStatus{} : platform::fileStatus(folder + first);
 }
 
-TFunctionValue fileTime(const FunctionCall& c, qint64 FileStatus::*field) {
-    const FileStatus status = platform::fileStatus(c.string(0));
-    if (status.kind == FileKind::Missing)
-        return serialValue(0, fptDateTime);
-    return serialValue(platform::toDaySerial(QDateTime::fromMSecsSinceEpoch(status.*field)),
-                       fptDateTime);
-}
-
 TFunctionValue fileCreated(const FunctionCall& c) {
-    return fileTime(c, &FileStatus::creationMs);
+    return serialValue(fileCreationTime(c.string(0)), fptDateTime);
 }
 
 TFunctionValue fileLastModified(const FunctionCall& c) {
-    return fileTime(c, &FileStatus::lastWriteMs);
+    return serialValue(fileLastWriteTime(c.string(0)), fptDateTime);
 }
 
 TFunctionValue fileLastAccessed(const FunctionCall& c) {
-    return fileTime(c, &FileStatus::lastAccessMs);
+    return serialValue(fileLastAccessTime(c.string(0)), fptDateTime);
 }
 
-TFunctionValue fileSize(const FunctionCall& c) {
+TFunctionValue fileSizeOf(const FunctionCall& c) {
     const FileStatus status = entryOf(c.string(0));
     if (status.kind == FileKind::Missing || status.kind == FileKind::Folder)
         return numberValue(0);
@@ -79,10 +69,8 @@ TFunctionValue dirExists(const FunctionCall& c) {
     return booleanValue(!name.isEmpty() && platform::isFolder(name));
 }
 
-// Executables here carry no version resource.
-TFunctionValue fileVersion(const FunctionCall& c) {
-    c.string(0);
-    return stringValue(QString());
+TFunctionValue fileVersionOf(const FunctionCall& c) {
+    return stringValue(fileVersion(c.string(0)));
 }
 
 TFunctionValue extractFileName(const FunctionCall& c) {
@@ -113,12 +101,15 @@ TFunctionValue extractFileText(const FunctionCall& c) {
             QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(name)};
     QByteArray bytes;
     QString error;
-    if (!platform::readFileStart(name, kMaxFileTextBytes + 1, bytes, &error))
-        throw CalcFault{QStringLiteral("Cannot open file \"%1\". %2").arg(name, error)};
-    if (bytes.size() > kMaxFileTextBytes)
+    switch (platform::readWholeFile(name, kMaxFileTextBytes, bytes, &error)) {
+    case platform::FileReadResult::Done:
+        return stringValue(platform::decodeTextAuto(bytes));
+    case platform::FileReadResult::TooLarge:
         throw CalcFault{
             QStringLiteral("File \"%1\" is larger than %2 bytes").arg(name).arg(kMaxFileTextBytes)};
-    return stringValue(platform::decodeTextAuto(bytes));
+    default:
+        throw CalcFault{QStringLiteral("Cannot open file \"%1\". %2").arg(name, error)};
+    }
 }
 
 } // namespace
@@ -128,10 +119,10 @@ void addFileFunctions(FunctionTable& t) {
     t.insert(QStringLiteral("file_created"), {1, file, fileCreated});
     t.insert(QStringLiteral("file_last_modified"), {1, file, fileLastModified});
     t.insert(QStringLiteral("file_last_accessed"), {1, file, fileLastAccessed});
-    t.insert(QStringLiteral("file_size"), {1, file, fileSize});
+    t.insert(QStringLiteral("file_size"), {1, file, fileSizeOf});
     t.insert(QStringLiteral("file_exists"), {1, file, fileExists});
     t.insert(QStringLiteral("dir_exists"), {1, {param("DirName")}, dirExists});
-    t.insert(QStringLiteral("file_version"), {1, file, fileVersion});
+    t.insert(QStringLiteral("file_version"), {1, file, fileVersionOf});
     t.insert(QStringLiteral("extract_file_name"), {1, file, extractFileName});
     t.insert(QStringLiteral("extract_file_ext"), {1, file, extractFileExt});
     t.insert(QStringLiteral("extract_file_dir"), {1, file, extractFileDir});

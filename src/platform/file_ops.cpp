@@ -360,27 +360,35 @@ FileOpResult moveFile(const QString& source, const QString& target, bool replace
     return FileOpResult::Done;
 }
 
-bool readFileStart(const QString& path, qint64 maxBytes, QByteArray& out, QString* error) {
+FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& out, QString* error,
+                             bool allowStreams) {
     out.clear();
+    // Opened without waiting, so that a pipe without a writer cannot block the open itself.
     const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         setError(error, errno);
-        return false;
+        return FileReadResult::OpenFailed;
     }
     struct stat st;
     const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
+    const bool readable =
+        statted && (S_ISREG(st.st_mode) || (allowStreams && !S_ISDIR(st.st_mode)));
+    if (!readable) {
         setError(error, !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         ::close(fd);
-        return false;
+        return FileReadResult::OpenFailed;
     }
-    out.resize(qsizetype(std::min<qint64>(maxBytes, std::max<qint64>(st.st_size, 0))));
+    if (!S_ISREG(st.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // One byte beyond the limit tells a file of exactly the limit from a larger one.
+    const qint64 capacity = maxBytes + 1;
+    out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(st.st_size, 0))));
     qint64 used = 0;
     for (;;) {
         if (used == out.size()) {
-            if (used >= maxBytes)
+            if (used >= capacity)
                 break;
-            out.resize(qsizetype(std::min<qint64>(maxBytes, std::max<qint64>(2 * used, 4096))));
+            out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(2 * used, 4096))));
         }
         const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
         if (n < 0 && errno == EINTR)
@@ -389,15 +397,19 @@ bool readFileStart(const QString& path, qint64 maxBytes, QByteArray& out, QStrin
             setError(error, errno);
             ::close(fd);
             out.clear();
-            return false;
+            return FileReadResult::ReadFailed;
         }
         if (n == 0)
             break;
         used += n;
     }
-    out.truncate(qsizetype(used));
     ::close(fd);
-    return true;
+    if (used > maxBytes) {
+        out.clear();
+        return FileReadResult::TooLarge;
+    }
+    out.truncate(qsizetype(used));
+    return FileReadResult::Done;
 }
 
 bool deleteFile(const QString& path) {

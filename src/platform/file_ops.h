@@ -52,9 +52,19 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
                       const std::function<bool()>& cancelled = {}, QString* error = nullptr,
                       bool durable = false);
 
-// Reads up to maxBytes from the start of the regular file into out, without waiting on a pipe or
-// a device. False with the system's reason in error when it cannot be opened or read.
-bool readFileStart(const QString& path, qint64 maxBytes, QByteArray& out, QString* error = nullptr);
+enum class FileReadResult {
+    Done,
+    TooLarge,   // the file holds more than the limit; nothing is kept
+    OpenFailed, // missing, a folder, not allowed, or (without streams) not a regular file
+    ReadFailed,
+};
+
+// Reads the whole file into out when it holds at most maxBytes; memory never grows past the
+// limit, also for files whose size the system does not report. Without allowStreams only regular
+// files are read, so that a pipe or a device can never block; with it they are read (and waited
+// on) up to the limit. On failure out is empty and error holds the system's reason.
+FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& out,
+                             QString* error = nullptr, bool allowStreams = false);
 
 // Deletes a file (not a folder). False when it cannot be deleted or is missing.
 bool deleteFile(const QString& path);

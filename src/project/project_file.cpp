@@ -4,10 +4,9 @@
 #include "project/zentavo_project.h"
 
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "platform/safe_write.h"
 #include "platform/text_codec.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -125,43 +124,22 @@ void TZentavoProject::assignFromFile(const ComponentProperty& p) {
 }
 
 void TZentavoProject::LoadFromFile(const QString& AFileName) {
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw ProjectError(QStringLiteral("Cannot open the project file \"%1\": %2")
-                               .arg(AFileName, file.errorString()));
-    }
-    // Read straight into one block up to one byte beyond the limit, so that neither a huge file
-    // nor one whose size the system does not report can exhaust memory.
-    constexpr qint64 kChunk = 1 << 20;
     QByteArray bytes;
-    if (!file.isSequential()) {
-        bytes.resize(std::min(file.size(), kMaxFileSize) + 1);
-    }
-    qint64 used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            if (used > kMaxFileSize) {
-                break;
-            }
-            bytes.resize(std::min(std::max(2 * used, kChunk), kMaxFileSize + 1));
-        }
-        const qint64 got = file.read(bytes.data() + used, bytes.size() - used);
-        if (got <= 0) {
-            break;
-        }
-        used += got;
-    }
-    bytes.truncate(used);
-    if (file.error() != QFileDevice::NoError) {
-        throw ProjectError(QStringLiteral("Cannot read the project file \"%1\": %2")
-                               .arg(AFileName, file.errorString()));
-    }
-    if (bytes.size() > kMaxFileSize) {
+    QString error;
+    switch (platform::readWholeFile(AFileName, kMaxFileSize, bytes, &error, true)) {
+    case platform::FileReadResult::Done:
+        break;
+    case platform::FileReadResult::TooLarge:
         throw ProjectError(QStringLiteral("The project file \"%1\" is larger than %2 bytes")
                                .arg(AFileName)
                                .arg(kMaxFileSize));
+    case platform::FileReadResult::OpenFailed:
+        throw ProjectError(
+            QStringLiteral("Cannot open the project file \"%1\": %2").arg(AFileName, error));
+    case platform::FileReadResult::ReadFailed:
+        throw ProjectError(
+            QStringLiteral("Cannot read the project file \"%1\": %2").arg(AFileName, error));
     }
-    file.close();
     LoadFromData(bytes, AFileName);
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zentavo::platform {
@@ -107,6 +108,28 @@ TEST(FileOps, FoldersAndDeletion) {
     EXPECT_TRUE(deleteFile(dir.file("f/x")));
     EXPECT_TRUE(removeFolder(dir.file("f")));
     EXPECT_FALSE(pathExists(dir.file("f")));
+}
+
+// The limit holds for a file of exactly the limit, and a stream is read only when allowed.
+TEST(FileOps, ReadWholeFileKeepsToTheLimitAndTheKind) {
+    TestDir dir;
+    QByteArray bytes;
+    QString error;
+    const QString four = dir.write("four", "1234");
+    EXPECT_EQ(readWholeFile(four, 4, bytes), FileReadResult::Done);
+    EXPECT_EQ(bytes, "1234");
+    EXPECT_EQ(readWholeFile(four, 3, bytes), FileReadResult::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(readWholeFile(dir.file("missing"), 4, bytes, &error), FileReadResult::OpenFailed);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readWholeFile(dir.path(), 4, bytes, nullptr, true), FileReadResult::OpenFailed);
+
+    const QString pipe = dir.file("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(readWholeFile(pipe, 4, bytes), FileReadResult::OpenFailed);
+    // Without a writer the pipe is at its end at once: read, not waited on forever.
+    EXPECT_EQ(readWholeFile(pipe, 4, bytes, nullptr, true), FileReadResult::Done);
+    EXPECT_TRUE(bytes.isEmpty());
 }
 
 } // namespace
