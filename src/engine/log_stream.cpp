@@ -2,6 +2,7 @@
 
 #include "engine/engine_error.h"
 #include "platform/advisory_lock.h"
+#include "platform/file_name.h"
 #include "platform/text_codec.h"
 
 #include <cerrno>
@@ -23,6 +24,8 @@ TLogStream::~TLogStream() {
 
 void TLogStream::open(const QString& path, bool append) {
     m_path = path;
+    if (const QString reason = platform::unwritablePathReason(path); !reason.isEmpty())
+        throw EngineError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
     m_file.setFileName(path);
     m_buffer.clear();
     m_createdAnew = !(append && m_file.exists());

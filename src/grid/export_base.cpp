@@ -3,6 +3,7 @@
 #include "grid/date_text.h"
 #include "grid/export_error.h"
 #include "grid/number_text.h"
+#include "platform/file_name.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,11 @@ void TKTExport::ExportToFile(const QString& FileName) {
     ExportResult = {};
     m_fileName = FileName;
     m_buffer.clear();
+    if (const QString reason = platform::unwritablePathReason(FileName); !reason.isEmpty()) {
+        ExportResult.Fail = true;
+        ExportResult.ErrorMessage = reason;
+        return;
+    }
     const bool exists = QFileInfo::exists(FileName);
     if (exists && (ExportMode == emCreate || ExportMode == emCreateInsert)) {
         ExportResult.Fail = true;

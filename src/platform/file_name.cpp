@@ -159,6 +159,14 @@ QString listEntryRefusal(QStringView path) {
     return QString();
 }
 
+QString unwritablePathReason(QStringView path) {
+    if (!hasEscapedBytes(path))
+        return QString();
+    return QStringLiteral("The name '%1' holds bytes that are not UTF-8; please choose another "
+                          "name for this file.")
+        .arg(visibleFileName(path));
+}
+
 QString visibleFileName(QStringView path) {
     QString out;
     out.reserve(path.size());

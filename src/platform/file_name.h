@@ -31,6 +31,11 @@ bool isEncodableFileName(QStringView name);
 // Whether the text holds escaped bytes, which Qt's own file classes would read as another name.
 bool hasEscapedBytes(QStringView name);
 
+// Why a file the program writes through Qt's file classes (project files, logs, exports) cannot
+// be at the path, as a sentence; empty when it can. Those classes would write a name with escaped
+// bytes under another name, so such a path is refused rather than written elsewhere.
+QString unwritablePathReason(QStringView path);
+
 // Why the path cannot be an entry of a file list, as a sentence naming the path; empty when it
 // can. Refused are paths with a line break or a tab (a project keeps its lists as lines) and
 // paths that name no file (see encodeFileName).

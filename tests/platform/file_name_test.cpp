@@ -1,6 +1,7 @@
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
+#include "platform/safe_write.h"
 
 #include "common/raw_tree.h"
 #include "common/temp_dir.h"
@@ -101,6 +102,12 @@ TEST(FileName, ANameThatIsNotUtf8NamesItsOwnFile) {
     EXPECT_EQ(copyFile(path + ".bak", path, false), FileOpResult::Done);
     EXPECT_TRUE(deleteFile(path + ".bak"));
     EXPECT_EQ(test::rawTree(dir.path()).count("caf\xE9"), 1u);
+
+    // Files written through Qt's classes would land under another name: refused, nothing written.
+    QString error;
+    EXPECT_FALSE(safeWriteFile(path + ".zvp", "project", &error));
+    EXPECT_TRUE(error.contains("not UTF-8")) << error.toStdString();
+    EXPECT_EQ(test::rawTree(dir.path()).size(), 2u);
 }
 
 } // namespace
