@@ -5,6 +5,7 @@
 #include "engine/execution_undo.h"
 #include "engine/folder_chain.h"
 #include "engine/log_stream.h"
+#include "engine/move_order.h"
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_lookahead.h"
@@ -15,11 +16,15 @@
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
+#include <deque>
 #include <exception>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace zentavo {
 
@@ -31,26 +36,54 @@ namespace {
 
 // Below this many files a second thread costs more than it saves.
 constexpr int kLookaheadLeast = 512;
+// Names tried for the temporary name that breaks a cycle before the run gives up on the file.
+constexpr int kTemporaryNameAttempts = 100;
 
 class TExecutionRun {
 public:
     TExecutionRun(TZentavoProject& project, const TRunOptions& options)
         : m_project(project), m_options(options), m_rules(project),
-          m_log(options.ScreenLog, options.ScreenLogIsXml, options.LogFile,
-                project.LogType() == 1) {}
+          m_log(options.ScreenLog, options.ScreenLogIsXml, options.LogFile, project.LogType() == 1),
+          m_order(project.FileList()) {}
 
     TRunResult run();
 
 private:
-    enum class FileOutcome { Unchanged, Processed, Skipped, Failed, Aborted, TargetTaken };
+    enum class FileOutcome {
+        Unchanged,
+        Processed,
+        Skipped,
+        Failed,
+        Aborted,
+        TargetTaken,
+    };
+
+    // The entries that open a file's part of the log, written when the file's first entry is.
+    struct FileHeader {
+        int Index = -1;
+        QString Source;
+        QString Target; // empty: no target entry
+    };
 
     QString now() const;
     bool openLogs();
     void previewFile(int index, const QString& source, const TNewName& name, const QString& target);
     FileOutcome processTarget(int index, const QString& source, const QString& target);
+    void handOverLogs();
+    FileOutcome breakCycle(int index, const QString& source, const QString& target);
+    // Counts the outcome and closes the file's part of the log. False when the run must stop.
+    bool finishFile(FileOutcome outcome);
+    // The file no longer holds its source name: the files waiting for it go now, and those
+    // waiting for them after them. False when one of them asked the run to stop.
+    bool release(int index);
+    void beginFile(int index, const QString& source, const QString& target);
+    void writeHeader();
+    void remark(const QString& value);
+    void testSettled(int index, bool moves);
     FileOutcome processFile(int index, const QString& source, const QString& target, bool move,
                             bool sameFile);
     void fail(const QString& message);
+    void writeExtendedLog(int index, const QString& source, const QString& target);
 
     TZentavoProject& m_project;
     const TRunOptions& m_options;
@@ -64,6 +97,16 @@ private:
     QSet<QString> m_writtenTargets;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
     TRunResult m_result;
+    FileHeader m_header;
+    bool m_stopRun = false;
+    int m_temporaryCount = 0;
+    TMoveOrder m_order;
+    // The target of each file that waits for another to move away.
+    QHash<int, QString> m_waitingTargets;
+    // Test runs: whether each file settled so far would move away, and the preview row of each
+    // file that waits for another to move away.
+    std::vector<char> m_testMoves;
+    QHash<int, size_t> m_testWaitRows;
 };
 
 QString TExecutionRun::now() const {
@@ -75,7 +118,28 @@ void TExecutionRun::fail(const QString& message) {
     if (m_result.FirstError.isEmpty())
         m_result.FirstError = message;
     m_result.CurrentError = message;
+    writeHeader();
     m_log.error(message);
+}
+
+void TExecutionRun::beginFile(int index, const QString& source, const QString& target) {
+    m_header.Index = index;
+    m_header.Source = source;
+    m_header.Target = target;
+}
+
+void TExecutionRun::writeHeader() {
+    if (m_header.Index < 0)
+        return;
+    m_log.fileEntry(QStringLiteral("Source"), m_header.Index + 1, m_header.Source);
+    if (!m_header.Target.isEmpty())
+        m_log.fileEntry(QStringLiteral("Target"), m_header.Index + 1, m_header.Target);
+    m_header.Index = -1;
+}
+
+void TExecutionRun::remark(const QString& value) {
+    writeHeader();
+    m_log.remark(value);
 }
 
 bool TExecutionRun::openLogs() {
@@ -122,12 +186,49 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
         last[3] = target;
     if (!last[4].isEmpty())
         return;
-    if (!m_project.OverwriteExisting() && platform::pathExists(target))
+    if (!m_project.OverwriteExisting() && platform::pathExists(target)) {
+        // In a test of a moving run, a name that another file of the list gives up is free by the
+        // time this file's turn comes.
+        const int holder =
+            m_testMoves.empty() || target == source ? -1 : m_order.sourceIndex(target, index);
+        if (holder >= 0 && m_order.settled(holder) && m_testMoves[size_t(holder)]) {
+            last[4] = incorrectPathWarning(target);
+            return;
+        }
         last[4] = QStringLiteral("File already exists.");
-    else if (m_writtenTargets.contains(target))
+        if (holder < 0 || m_order.settled(holder))
+            return;
+        if (m_order.wait(index, holder) == TMoveOrder::Wait::Waits)
+            m_testWaitRows.insert(index, rows.size() - 1);
+        else
+            last[4] = incorrectPathWarning(target);
+    } else if (m_writtenTargets.contains(target))
         last[4] = writtenTwiceError(target);
     else
         last[4] = incorrectPathWarning(target);
+}
+
+void TExecutionRun::testSettled(int index, bool moves) {
+    if (m_testMoves.empty() || m_order.waiting(index))
+        return;
+    auto& rows = *m_options.PreviewRows;
+    std::vector<int> released;
+    std::deque<std::pair<int, bool>> work{{index, moves}};
+    while (!work.empty()) {
+        const auto [file, itMoves] = work.front();
+        work.pop_front();
+        m_testMoves[size_t(file)] = itMoves;
+        released.clear();
+        m_order.settle(file, released);
+        // A file that waited goes when the one it waited for went, and stays when that stayed.
+        for (const int waiter : released) {
+            if (itMoves) {
+                const size_t row = m_testWaitRows.take(waiter);
+                rows[row][4] = incorrectPathWarning(rows[row][3]);
+            }
+            work.emplace_back(waiter, itMoves);
+        }
+    }
 }
 
 TRunResult TExecutionRun::run() {
@@ -173,6 +274,8 @@ TRunResult TExecutionRun::run() {
     const QStringList& files = m_project.FileList();
     const int fileCount = int(files.size());
     const bool withSteps = m_options.PreviewRows != nullptr;
+    // Copies leave their sources where they are, so only a moving run makes room.
+    const bool makesRoom = !test && m_project.Renaming();
     const QString targetDir = m_project.TargetDir();
     // While this thread waits on the file system, another works out the names to come, when
     // they depend on nothing a run changes.
@@ -188,22 +291,25 @@ TRunResult TExecutionRun::run() {
         m_options.PreviewRows->reserve(
             size_t(m_rules.FilenameActionCount() + m_rules.ExtensionActionCount() + 1) *
             size_t(fileCount));
+    if (test && withSteps && m_project.Renaming())
+        m_testMoves.assign(size_t(fileCount), 0);
     for (int i = 0; i < fileCount; ++i) {
         m_result.CurrentError.clear();
         const QString& source = files[i];
-        m_log.fileEntry(QStringLiteral("Source"), i + 1, source);
+        beginFile(i, source, QString());
         const TPlannedName plan =
             lookahead ? lookahead->next() : planName(m_rules, i, source, targetDir, withSteps);
-        if (plan.Failure)
+        if (plan.Failure) {
+            writeHeader();
             std::rethrow_exception(plan.Failure);
+        }
         const TNewName& name = plan.Name;
         if (!name.ok()) {
             if (withSteps)
                 previewFile(i, source, name, QString());
             fail(name.Error);
-            ++m_result.FailedCount;
-            m_log.separator();
-            if (m_project.BreakOnError())
+            testSettled(i, false);
+            if (!finishFile(FileOutcome::Failed) || !release(i))
                 break;
             continue;
         }
@@ -214,32 +320,38 @@ TRunResult TExecutionRun::run() {
             bool cancel = false;
             m_options.OnProgress(i, fileCount, source, target, test, cancel);
             if (cancel) {
-                m_log.remark(kLogUserAbort);
+                remark(kLogUserAbort);
                 break;
             }
         }
         if (test) {
             m_writtenTargets.insert(target);
+            testSettled(i, target != source &&
+                               (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
+            writeHeader();
+            m_log.separator();
         } else {
-            // What the log holds so far goes to the system before the next file is touched, so a
-            // run that is killed loses at most the records of the last moments.
-            if (TLogStream* log = m_log.file())
-                log->fileBoundary();
-            if (m_extendedLog)
-                m_extendedLog->fileBoundary();
-            const FileOutcome outcome = processTarget(i, source, target);
-            if (outcome == FileOutcome::Aborted)
-                break;
-            if (outcome == FileOutcome::Processed)
-                ++m_result.ProcessedCount;
-            else if (outcome == FileOutcome::Skipped)
-                ++m_result.SkippedCount;
-            else if (outcome == FileOutcome::Failed)
-                ++m_result.FailedCount;
-            if (outcome == FileOutcome::Failed && m_project.BreakOnError())
+            if (target != source)
+                m_header.Target = target;
+            // A file whose target is the name of another file of the run that has yet to move
+            // waits for it; one that would wait for itself closes a cycle.
+            const int holder = makesRoom && target != source ? m_order.holder(target, i) : -1;
+            FileOutcome outcome;
+            if (holder >= 0 && m_order.wait(i, holder) == TMoveOrder::Wait::Waits) {
+                m_header.Index = -1;
+                m_waitingTargets.insert(i, target);
+                continue;
+            }
+            if (holder >= 0) {
+                outcome = breakCycle(i, source, target);
+            } else {
+                writeHeader();
+                handOverLogs();
+                outcome = processTarget(i, source, target);
+            }
+            if (!finishFile(outcome) || !release(i))
                 break;
         }
-        m_log.separator();
     }
 
     const QStringList& folders = m_project.UndoFolderList();
@@ -262,7 +374,6 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
                                                         const QString& target) {
     if (target == source)
         return FileOutcome::Unchanged;
-    m_log.fileEntry(QStringLiteral("Target"), index + 1, target);
     if (!m_project.OverwriteExisting()) {
         // Without overwriting, the operation itself refuses a name that is taken, also one taken
         // at the last moment; so a free name, the usual case, costs no status read beforehand,
@@ -272,7 +383,7 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
             return outcome;
         if (platform::isCaseOnlyRename(source, target))
             return processFile(index, source, target, true, true);
-        m_log.remark(kLogSkippedExisting);
+        remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
     const bool exists = platform::pathExists(target);
@@ -281,7 +392,7 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
     if (exists && platform::sameExistingFile(target, source, true)) {
         // A link between them, or two hard links of one file: replacing one by the other would
         // leave a link to nothing, or change nothing at all.
-        m_log.remark(kLogSkippedExisting);
+        remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
     if (m_writtenTargets.contains(target)) {
@@ -293,10 +404,10 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
         if (m_options.Interactive && m_project.OverwritePrompt() && m_options.AskOverwrite) {
             switch (m_options.AskOverwrite(target)) {
             case TOverwriteAnswer::No:
-                m_log.remark(kLogSkippedExisting);
+                remark(kLogSkippedExisting);
                 return FileOutcome::Skipped;
             case TOverwriteAnswer::Cancel:
-                m_log.remark(kLogUserAbort);
+                remark(kLogUserAbort);
                 return FileOutcome::Aborted;
             case TOverwriteAnswer::Yes:
                 break;
@@ -334,7 +445,7 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     if (done == platform::FileOpResult::TargetExists) {
         if (!replace)
             return FileOutcome::TargetTaken;
-        m_log.remark(kLogSkippedExisting);
+        remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
     if (done != platform::FileOpResult::Done) {
@@ -353,19 +464,127 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // guarded by the no-replace operation itself.
     if (m_project.OverwriteExisting())
         m_writtenTargets.insert(target);
-    if (m_extendedLog) {
-        TNameExpressionInput input;
-        input.FilePath = target;
-        input.CurrentValue = target;
-        input.InitialValue = source;
-        input.FileNumber = QString::number(index + 1);
-        input.RemoveLineBreaks = false;
-        m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
-    }
+    writeExtendedLog(index, source, target);
     m_project.UndoFileList().append(TUndoFileRecord{source, target});
     if (replacing)
-        m_log.remark(kLogReplacedOld);
+        remark(kLogReplacedOld);
     return FileOutcome::Processed;
+}
+
+void TExecutionRun::writeExtendedLog(int index, const QString& source, const QString& target) {
+    if (!m_extendedLog)
+        return;
+    TNameExpressionInput input;
+    input.FilePath = target;
+    input.CurrentValue = target;
+    input.InitialValue = source;
+    input.FileNumber = QString::number(index + 1);
+    input.RemoveLineBreaks = false;
+    m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
+}
+
+void TExecutionRun::handOverLogs() {
+    // What the log holds so far goes to the system before the next file is touched, so a run
+    // that is killed loses at most the records of the last moments.
+    if (TLogStream* log = m_log.file())
+        log->fileBoundary();
+    if (m_extendedLog)
+        m_extendedLog->fileBoundary();
+}
+
+TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& source,
+                                                     const QString& target) {
+    // The file steps aside to a name of its own folder that nothing else has, which the
+    // no-replace rename guarantees even against a name taken at the last moment.
+    const QString folder = platform::extractFilePath(source);
+    QString temporary;
+    platform::FileOpResult done = platform::FileOpResult::TargetExists;
+    for (int attempt = 0;
+         attempt < kTemporaryNameAttempts && done == platform::FileOpResult::TargetExists;
+         ++attempt) {
+        temporary = platform::joinPath(folder, QStringLiteral(".zentavo-%1-%2.tmp")
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(++m_temporaryCount));
+        if (m_options.BeforeFileOperation)
+            m_options.BeforeFileOperation(source, temporary);
+        done = platform::moveFile(source, temporary, false);
+    }
+    if (done != platform::FileOpResult::Done) {
+        fail(QStringLiteral("Unable to rename file\r\n'%1'.").arg(source));
+        return FileOutcome::Failed;
+    }
+    m_project.UndoFileList().append(TUndoFileRecord{source, temporary});
+    // The files waiting for this one's name go first, each logged as it is done.
+    const FileHeader own = std::exchange(m_header, FileHeader{});
+    release(index);
+    m_header = own;
+    if (m_options.BeforeFileOperation)
+        m_options.BeforeFileOperation(temporary, target);
+    done = platform::moveFile(temporary, target, false);
+    if (done == platform::FileOpResult::Done) {
+        if (m_project.OverwriteExisting())
+            m_writtenTargets.insert(target);
+        writeExtendedLog(index, source, target);
+        m_project.UndoFileList().append(TUndoFileRecord{temporary, target});
+        return FileOutcome::Processed;
+    }
+    // The file that held the target stayed: this one goes back to its own name.
+    if (m_options.BeforeFileOperation)
+        m_options.BeforeFileOperation(temporary, source);
+    if (platform::moveFile(temporary, source, false) == platform::FileOpResult::Done) {
+        m_project.UndoFileList().append(TUndoFileRecord{temporary, source});
+        remark(kLogSkippedExisting);
+        return FileOutcome::Skipped;
+    }
+    fail(QStringLiteral("Unable to rename file\r\n'%1'.").arg(temporary));
+    return FileOutcome::Failed;
+}
+
+bool TExecutionRun::finishFile(FileOutcome outcome) {
+    switch (outcome) {
+    case FileOutcome::Processed:
+        ++m_result.ProcessedCount;
+        break;
+    case FileOutcome::Skipped:
+        ++m_result.SkippedCount;
+        break;
+    case FileOutcome::Failed:
+        ++m_result.FailedCount;
+        if (m_project.BreakOnError())
+            m_stopRun = true;
+        break;
+    case FileOutcome::Aborted:
+        m_stopRun = true;
+        return false;
+    default:
+        break;
+    }
+    writeHeader();
+    m_log.separator();
+    return !m_stopRun;
+}
+
+bool TExecutionRun::release(int index) {
+    if (!m_order.active())
+        return !m_stopRun;
+    std::vector<int> released;
+    m_order.settle(index, released);
+    std::deque<int> work(released.begin(), released.end());
+    const QStringList& files = m_project.FileList();
+    while (!work.empty() && !m_stopRun) {
+        const int waiter = work.front();
+        work.pop_front();
+        const QString target = m_waitingTargets.take(waiter);
+        m_result.CurrentError.clear();
+        beginFile(waiter, files[waiter], target);
+        writeHeader();
+        handOverLogs();
+        finishFile(processTarget(waiter, files[waiter], target));
+        released.clear();
+        m_order.settle(waiter, released);
+        work.insert(work.end(), released.begin(), released.end());
+    }
+    return !m_stopRun;
 }
 
 } // namespace
