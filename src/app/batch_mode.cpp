@@ -1,15 +1,13 @@
 #include "app/batch_mode.h"
 
-#include "engine/engine_error.h"
 #include "engine/execution_log.h"
 #include "engine/execution_run.h"
 #include "engine/run_checks.h"
 #include "engine/unattended_run.h"
 #include "grid/export_command.h"
-#include "grid/export_error.h"
 #include "grid/string_grid.h"
+#include "platform/error.h"
 #include "platform/file_name.h"
-#include "project/project_error.h"
 #include "project/zentavo_project.h"
 
 #include <QFileInfo>
@@ -149,11 +147,7 @@ int RunBatchMode(const TCommandLine& line, QTextStream& out, QTextStream& err) {
     TZentavoProject project;
     try {
         return runEdited(line, project, out, err);
-    } catch (const ProjectError& e) {
-        err << e.message() << Qt::endl;
-    } catch (const EngineError& e) {
-        err << e.message() << Qt::endl;
-    } catch (const EktExportError& e) {
+    } catch (const Error& e) {
         err << e.message() << Qt::endl;
     } catch (const std::exception& e) {
         err << QString::fromUtf8(e.what()) << Qt::endl;

@@ -191,7 +191,7 @@ TKtCalculator::FormulaResult TKtCalculator::withLimits(Evaluate evaluate) {
     try {
         return evaluate();
     } catch (const CalcFault& fault) {
-        return {calculationError(fault.message), tkEnd};
+        return {calculationError(fault.message()), tkEnd};
     } catch (const std::exception& e) {
         return {calculationError(QString::fromLocal8Bit(e.what())), tkEnd};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -10,8 +12,9 @@ namespace zentavo {
 
 // A conversion or arithmetic fault during evaluation. The calculator catches it and returns
 // "Calculation error: " followed by the message; it never leaves the calculator.
-struct CalcFault {
-    QString message;
+class CalcFault : public Error {
+public:
+    using Error::Error;
 };
 
 // The general float format: at most 15 significant digits, trailing zeros dropped, the exponent

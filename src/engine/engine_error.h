@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/error.h"
 
-#include <exception>
+#include <QString>
 
 namespace zentavo {
 
 // A failure of the renaming engine that carries the message shown to the user.
-class EngineError : public std::exception {
+class EngineError : public Error {
 public:
-    explicit EngineError(QString message) : m_message(std::move(message)) {}
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return "renaming engine error"; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 // What evaluate() returns, or "error: " and the message of the EngineError it throws: one text

@@ -41,7 +41,7 @@ TEST(ValueText, ParsesFloatsWithDotOnly) {
         parseFloat(u"abc"_qs);
         FAIL();
     } catch (const CalcFault& fault) {
-        EXPECT_EQ(fault.message, u"'abc' is not a valid floating point value"_qs);
+        EXPECT_EQ(fault.message(), u"'abc' is not a valid floating point value"_qs);
     }
 }
 
