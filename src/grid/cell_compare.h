@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/date_text.h"
 #include "grid/grid_types.h"
+#include "platform/date_reader.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -47,7 +47,7 @@ private:
     QString m_suffix;
     bool m_extended;
     std::optional<QCollator> m_collator;
-    std::optional<TLocaleDateReader> m_dates;
+    std::optional<platform::TLocaleDateReader> m_dates;
 };
 
 // -1, 0 or 1 for two cell texts of a column of the given style in the locale; never fails.

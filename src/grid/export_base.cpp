@@ -1,8 +1,8 @@
 #include "grid/export_base.h"
 
-#include "grid/date_text.h"
 #include "grid/export_error.h"
 #include "grid/number_text.h"
+#include "platform/date_time_text.h"
 #include "platform/file_name.h"
 
 #include <QFile>
@@ -237,7 +237,7 @@ QString TKTExport::FieldText(int fieldIndex) const {
     case ftFloat:
         return formatGeneralFloat(value.toDouble(), m_decimalSeparator);
     case ftDateTime:
-        return DateTimeFormat.isEmpty() ? formatLocaleDateTime(value.toDateTime(), QLocale())
+        return DateTimeFormat.isEmpty() ? platform::dateTimeText(value.toDateTime(), QLocale())
                                         : QLocale().toString(value.toDateTime(), DateTimeFormat);
     }
     return {};

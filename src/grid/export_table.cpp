@@ -1,9 +1,9 @@
 #include "grid/export_table.h"
 
-#include "grid/date_text.h"
 #include "grid/export_error.h"
 #include "grid/number_text.h"
 #include "grid/string_grid.h"
+#include "platform/date_reader.h"
 
 namespace zentavo {
 
@@ -90,7 +90,7 @@ void TExportTable::AppendTexts(const QStringList& texts, const QLocale& locale) 
         }
         case ftDateTime: {
             if (!m_dates || m_datesLocale != locale) {
-                m_dates = std::make_shared<TLocaleDateReader>(locale);
+                m_dates = std::make_shared<platform::TLocaleDateReader>(locale);
                 m_datesLocale = locale;
             }
             const std::optional<QDateTime> value = m_dates->read(text);

@@ -15,7 +15,9 @@
 namespace zentavo {
 
 class TktStringGrid;
+namespace platform {
 class TLocaleDateReader;
+}
 
 enum TFieldType { ftString, ftInteger, ftFloat, ftDateTime };
 
@@ -67,7 +69,7 @@ private:
     std::vector<QVariant> m_values; // row by row
     int m_recordCount = 0;
     // Compiled once for all rows read in the same locale.
-    std::shared_ptr<TLocaleDateReader> m_dates;
+    std::shared_ptr<platform::TLocaleDateReader> m_dates;
     QLocale m_datesLocale;
 };
 

@@ -1,8 +1,8 @@
 #include "grid/xlsx_export.h"
 
-#include "grid/date_text.h"
 #include "grid/number_text.h"
 #include "grid/xlsx_document.h"
+#include "platform/date_time_text.h"
 #include "platform/day_serial.h"
 
 #include <cmath>
@@ -54,7 +54,7 @@ int TKTExport2Xlsx::ColumnCharWidth(int pixels) {
 
 QString TKTExport2Xlsx::DateTimeMask(const QLocale& locale) {
     // Spreadsheet masks write the month with a small "m".
-    QString mask = localeShortDateFormat(locale);
+    QString mask = platform::localeShortDateFormat(locale);
     mask.replace(u'M', u'm');
     return mask + QLatin1String(" hh:mm:ss");
 }

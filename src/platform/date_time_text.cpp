@@ -48,7 +48,7 @@ int repeatCount(const QString& s, qsizetype i) {
     return static_cast<int>(j - i);
 }
 
-// The pattern without its time-zone fields and the blanks before them.
+// The pattern without its time-zone fields and the blanks before them; quoted text is kept.
 QString withoutTimeZone(const QString& pattern) {
     QString out;
     bool quoted = false;
@@ -63,7 +63,7 @@ QString withoutTimeZone(const QString& pattern) {
         }
         out.append(c);
     }
-    return out;
+    return out.trimmed();
 }
 
 bool hasAmPm(const QString& pattern) {
@@ -79,6 +79,29 @@ bool hasAmPm(const QString& pattern) {
 
 } // namespace
 
+QString localeShortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    return format;
+}
+
+QString localeLongTimeFormat(const QLocale& locale) {
+    return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString localeShortTimeFormat(const QLocale& locale) {
+    return withoutTimeZone(locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString dateText(const QDate& date, const QLocale& locale) {
+    return date.isValid() ? locale.toString(date, localeShortDateFormat(locale)) : QString();
+}
+
+QString timeText(const QTime& time, const QLocale& locale) {
+    return time.isValid() ? locale.toString(time, localeLongTimeFormat(locale)) : QString();
+}
+
 int localUtcOffsetSeconds(qint64 utcSeconds) {
     const time_t t = static_cast<time_t>(utcSeconds);
     struct tm local;
@@ -88,11 +111,7 @@ int localUtcOffsetSeconds(qint64 utcSeconds) {
 }
 
 DateTimeTextFormatter DateTimeTextFormatter::dateAndTime(const QLocale& locale) {
-    // A two-digit year could not be read back into the right century.
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    if (!date.contains(u"yyyy"))
-        date.replace(u"yy"_s, u"yyyy"_s);
-    return DateTimeTextFormatter(date, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)),
+    return DateTimeTextFormatter(localeShortDateFormat(locale), localeLongTimeFormat(locale),
                                  locale);
 }
 

@@ -8,8 +8,21 @@
 // Texts of local date-times in a locale's pattern language, fast enough to format the three
 // times of every entry of a large folder scan. The result equals QLocale::toString with the same
 // pattern; what the fast path does not cover (names of days and months, other digits) goes
-// through QLocale.
+// through QLocale. Dates are written with four-digit years everywhere: a two-digit year could not
+// be read back into the right century.
 namespace zentavo::platform {
+
+// The locale's short date format with a four-digit year.
+QString localeShortDateFormat(const QLocale& locale);
+// The locale's long (short) time format without its time-zone fields, which local times do not
+// carry; quoted text stays as it is.
+QString localeLongTimeFormat(const QLocale& locale);
+QString localeShortTimeFormat(const QLocale& locale);
+
+// The day in the locale's short date format (four-digit year); an invalid date gives "".
+QString dateText(const QDate& date, const QLocale& locale = QLocale());
+// The time in the locale's long time format without the time zone; an invalid time gives "".
+QString timeText(const QTime& time, const QLocale& locale = QLocale());
 
 // The offset of local time from UTC in seconds at the given moment (seconds since 1970 UTC).
 int localUtcOffsetSeconds(qint64 utcSeconds);

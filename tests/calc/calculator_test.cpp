@@ -2,6 +2,7 @@
 #include "calc/calculator.h"
 #include "calc/token_kind.h"
 #include "calc_test_support.h"
+#include "platform/date_time_text.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ TEST(Calculator, EmptyAndCommentedText) {
 }
 
 TEST(Calculator, DatesKeepTheirKindThroughAddition) {
-    const QString tomorrow =
-        QLocale().toString(QDate::currentDate().addDays(1), QLocale::ShortFormat);
+    // The locale's short date with a four-digit year, as every date text is written.
+    const QString tomorrow = platform::dateText(QDate::currentDate().addDays(1));
     const Evaluated r = evaluate(u"date + 1"_qs);
     EXPECT_EQ(r.text, tomorrow);
     EXPECT_EQ(r.kind, tkDate);

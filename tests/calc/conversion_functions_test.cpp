@@ -1,5 +1,6 @@
 #include "calc/token_kind.h"
 #include "calc_test_support.h"
+#include "platform/date_time_text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,6 @@ TEST(ConversionFunctions, Faults) {
 
 TEST(ConversionFunctions, DatesBecomeLocaleTexts) {
     const Evaluated r = evaluate(u"to_string(date)"_qs);
-    EXPECT_EQ(r.text, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(r.text, platform::dateText(QDate::currentDate()));
     EXPECT_EQ(r.kind, tkString);
 }

@@ -1,9 +1,11 @@
-#include "grid/date_text.h"
+#include "platform/date_reader.h"
+#include "platform/date_time_text.h"
 #include "print_qt.h"
 
 #include <gtest/gtest.h>
 
 using namespace zentavo;
+using namespace zentavo::platform;
 
 TEST(DateText, ReadsTheLocaleForms) {
     struct Case {
@@ -41,12 +43,12 @@ TEST(DateText, ReadsTheLocaleForms) {
 TEST(DateText, FormatsWithFourDigitYearsAndNoMidnight) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QDateTime afternoon(QDate(2024, 4, 9), QTime(13, 45, 10));
-    const QString text = formatLocaleDateTime(afternoon, us);
+    const QString text = dateTimeText(afternoon, us);
     EXPECT_TRUE(text.startsWith("4/9/2024 1:45:10")) << text.toStdString();
     EXPECT_FALSE(text.contains("GMT") || text.contains("UTC"));
     EXPECT_EQ(parseLocaleDateTime(text, us), afternoon);
-    EXPECT_EQ(formatLocaleDateTime(QDateTime(QDate(2024, 4, 9), QTime(0, 0)), us), "4/9/2024");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 4, 9), QTime(0, 0)), us), "4/9/2024");
     const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(formatLocaleDateTime(afternoon, german), "09.04.2024 13:45:10");
-    EXPECT_EQ(formatLocaleDateTime(QDateTime(), us), "");
+    EXPECT_EQ(dateTimeText(afternoon, german), "09.04.2024 13:45:10");
+    EXPECT_EQ(dateTimeText(QDateTime(), us), "");
 }

@@ -1,3 +1,4 @@
+#include "platform/classic_date_format.h"
 #include "platform/date_time_text.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,31 @@ TEST(DateTimeText, PatternsFormatAsQLocaleDoes) {
 
 TEST(DateTimeText, ShortDateAndLongTimeWithoutZoneTimeLeftOutAtMidnight) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), us), "3/5/2024 2:07:09 PM");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), us),
+              "3/5/2024 2:07:09 PM");
     EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), us), "3/5/2024");
     EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0, 1)), us),
               "3/5/2024 12:00:00 AM");
     const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), de), "05.03.2024 14:07:09");
+    EXPECT_EQ(dateTimeText(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), de),
+              "05.03.2024 14:07:09");
     EXPECT_EQ(dateTimeText(QDateTime()), "");
+}
+
+// The classic pattern language writes the locale's date with four digits, like every date text,
+// and keeps quoted text whole, a quoted "t" included.
+TEST(DateTimeText, ClassicPatternsUseTheSameDateAndTimeTexts) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDateTime afternoon(QDate(2026, 3, 7), QTime(14, 5, 9));
+    const std::pair<const char*, const char*> rows[] = {
+        {"ddddd", "3/7/2026"}, {"c", "3/7/2026 2:05:09 PM"}, {"", "3/7/2026 2:05:09 PM"},
+        {"tt", "2:05:09 PM"},  {"'at' t", "at 2:05 PM"},
+    };
+    for (const auto& [pattern, expected] : rows)
+        EXPECT_EQ(formatClassicDateTime(afternoon, QString::fromLatin1(pattern), us), expected)
+            << pattern;
+    EXPECT_EQ(dateText(afternoon.date(), us), "3/7/2026");
+    EXPECT_EQ(formatClassicDateTime(QDateTime(), u"yyyy"_qs, us), "");
 }
 
 TEST(DateTimeText, FollowsSummerTimeChanges) {

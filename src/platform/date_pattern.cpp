@@ -1,6 +1,6 @@
-#include "grid/date_pattern.h"
+#include "platform/date_pattern.h"
 
-namespace zentavo {
+namespace zentavo::platform {
 
 namespace {
 
@@ -229,4 +229,4 @@ bool TDateTimePattern::parse(QStringView text, QDate& date, QTime& time) const {
     return date.isValid() && time.isValid();
 }
 
-} // namespace zentavo
+} // namespace zentavo::platform

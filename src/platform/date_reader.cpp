@@ -1,32 +1,11 @@
-#include "grid/date_text.h"
+#include "platform/date_reader.h"
 
+#include "platform/date_time_text.h"
 #include "platform/day_serial.h"
 
 #include <QStringList>
 
-namespace zentavo {
-
-QString localeShortDateFormat(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
-QString localeLongTimeFormat(const QLocale& locale) {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(u't');
-    return format.trimmed();
-}
-
-QString formatLocaleDateTime(const QDateTime& dateTime, const QLocale& locale) {
-    if (!dateTime.isValid())
-        return {};
-    const QString date = locale.toString(dateTime.date(), localeShortDateFormat(locale));
-    if (dateTime.time() == QTime(0, 0))
-        return date;
-    return date + u' ' + locale.toString(dateTime.time(), localeLongTimeFormat(locale));
-}
+namespace zentavo::platform {
 
 namespace {
 
@@ -45,7 +24,7 @@ TLocaleDateReader::TLocaleDateReader(const QLocale& locale) {
                                locale.dateFormat(QLocale::ShortFormat),
                                locale.dateFormat(QLocale::LongFormat)};
     const QStringList times = {normaliseBlanks(localeLongTimeFormat(locale)),
-                               normaliseBlanks(locale.timeFormat(QLocale::ShortFormat))};
+                               normaliseBlanks(localeShortTimeFormat(locale))};
     for (const QString& date : dates) {
         for (const QString& time : times)
             m_patterns.emplace_back(date + u' ' + time, locale);
@@ -82,7 +61,7 @@ std::optional<double> TLocaleDateReader::readSerial(const QString& text) const {
     }
     const QDateTime iso = QDateTime::fromString(value, Qt::ISODateWithMs);
     if (iso.isValid())
-        return platform::toDaySerial(iso);
+        return toDaySerial(iso);
     return std::nullopt;
 }
 
@@ -90,4 +69,4 @@ std::optional<QDateTime> parseLocaleDateTime(const QString& text, const QLocale&
     return TLocaleDateReader(locale).read(text);
 }
 
-} // namespace zentavo
+} // namespace zentavo::platform

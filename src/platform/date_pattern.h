@@ -10,7 +10,7 @@
 
 // A date or date-time format of the locale (Qt's format letters) compiled once, so that a whole
 // column of cells reads at the cost of a scan per cell.
-namespace zentavo {
+namespace zentavo::platform {
 
 class TDateTimePattern {
 public:
@@ -56,4 +56,4 @@ private:
     QString m_pm;
 };
 
-} // namespace zentavo
+} // namespace zentavo::platform
