@@ -1,18 +1,24 @@
 #include "platform/file_manager.h"
 
+#include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "platform/paths.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFileInfo>
+#include <QDir>
 #include <QProcess>
-#include <QUrl>
 
 namespace zentavo::platform {
 
 namespace {
 
 constexpr int kCallTimeoutMs = 1000;
+
+// The path made absolute against the working folder, its bytes kept as they are.
+QString absolutePath(const QString& path) {
+    return path.startsWith(u'/') ? path : joinPath(QDir::currentPath(), path);
+}
 
 bool callShowItems(const QStringList& uris) {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -35,12 +41,12 @@ QStringList showItemsUris(const QString& folder, const QStringList& names) {
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
-        QFileInfo info(name);
-        if (!info.exists() || info.isRelative())
-            info = QFileInfo(joinPath(folder, name));
-        if (!info.exists())
+        QString path = name;
+        if (!name.startsWith(u'/') || !pathExists(name))
+            path = joinPath(folder, name);
+        if (!pathExists(path))
             continue;
-        uris.append(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded));
+        uris.append(fileUrlOfPath(absolutePath(path)));
     }
     return uris;
 }
@@ -50,9 +56,8 @@ bool showInFileManager(const QString& folder, const QStringList& names) {
         return true;
     if (!isFolder(folder))
         return false;
-    return QProcess::startDetached(
-        QStringLiteral("xdg-open"),
-        {QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()).toString(QUrl::FullyEncoded)});
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {fileUrlOfPath(absolutePath(folder))});
 }
 
 } // namespace zentavo::platform

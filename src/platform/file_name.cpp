@@ -194,6 +194,11 @@ QString visibleFileName(QStringView path) {
     return out;
 }
 
+QString fileUrlOfPath(QStringView absolutePath) {
+    return QStringLiteral("file://") +
+           QString::fromLatin1(encodeFileName(absolutePath).toPercentEncoding("/"));
+}
+
 QString localFileOfUrl(const QUrl& url) {
     if (!url.isLocalFile())
         return QString();

@@ -45,6 +45,10 @@ QString listEntryRefusal(QStringView path);
 // "\n", "\r", "\t" or "\xHH", escaped bytes as "\xHH", a backslash doubled. Never fails.
 QString visibleFileName(QStringView path);
 
+// The "file://" address of an absolute path, its bytes percent-encoded as they are on disk (the
+// inverse of localFileOfUrl).
+QString fileUrlOfPath(QStringView absolutePath);
+
 // The local path of a "file:" address, its percent-encoded bytes decoded as a file name; the
 // empty text for an address of another kind.
 QString localFileOfUrl(const QUrl& url);

@@ -1,6 +1,10 @@
 #include "platform/file_manager.h"
 
+#include "common/raw_tree.h"
 #include "common/temp_dir.h"
+#include "platform/file_name.h"
+
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -14,4 +18,11 @@ TEST(FileManager, ItemsAreResolvedAgainstTheFolderAndUnknownOnesLeftOut) {
     EXPECT_EQ(showItemsUris(dir.path(), {absolute, "sub/inner.txt", "missing.txt", ""}),
               (QStringList{base + "/with%20space.txt", base + "/sub/inner.txt"}));
     EXPECT_TRUE(showItemsUris(dir.path(), {}).isEmpty());
+
+    // A name that is not UTF-8 keeps its bytes in the address, which reads back as the same name.
+    ASSERT_TRUE(zentavo::test::writeRaw(dir.path(), "caf\xE9", "x"));
+    const QString latin1 = dir.path() + "/" + decodeFileName("caf\xE9");
+    const QStringList uris = showItemsUris(dir.path(), {latin1});
+    EXPECT_EQ(uris, QStringList{base + "/caf%E9"});
+    EXPECT_EQ(localFileOfUrl(QUrl(uris.value(0))), latin1);
 }
