@@ -3,6 +3,7 @@
 #include "grid/export_command.h"
 #include "grid/export_error.h"
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "platform/paths.h"
 #include "platform/safe_write.h"
 #include "project/zentavo_project.h"
@@ -81,7 +82,7 @@ QString withLineEnds(const QStringList& lines) {
 }
 
 bool openWithDefaultProgram(const QString& name) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(name));
+    return QDesktopServices::openUrl(QUrl(platform::fileUrlOfPath(name)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/pages/select_files_page.h"
 
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "platform/paths.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/file_grid_columns.h"
@@ -210,7 +211,7 @@ QWidget* TSelectFilesPage::createBrowser() {
     connect(m_back, &QToolButton::clicked, this, [this] { SetFolder(m_oldDir1); });
     connect(m_explore, &QToolButton::clicked, this, [this] {
         if (!Folder().isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(Folder()));
+            QDesktopServices::openUrl(QUrl(platform::fileUrlOfPath(Folder())));
     });
     connect(m_refresh, &QToolButton::clicked, this, &TSelectFilesPage::requestRescan);
     m_up->setEnabled(false);
