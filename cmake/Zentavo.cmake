@@ -51,7 +51,7 @@ function(zentavo_test name)
                                           GTest::gmock)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state")
 endfunction()
 
 # zentavo_ui_test(NAME SOURCES file... [LIBS lib...])
@@ -64,5 +64,5 @@ function(zentavo_ui_test name)
                                           GTest::gmock)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ui
-                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_QPA_PLATFORM=offscreen")
+                         ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state")
 endfunction()

@@ -10,6 +10,8 @@
 #include "engine/name_expression_template.h"
 #include "engine/name_lookahead.h"
 #include "engine/renaming_rules.h"
+#include "engine/run_journal_writer.h"
+#include "engine/run_journals.h"
 #include "engine/target_path.h"
 #include "platform/date_time_text.h"
 #include "platform/file_ops.h"
@@ -20,6 +22,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -36,6 +39,8 @@ namespace {
 
 // Below this many files a second thread costs more than it saves.
 constexpr int kLookaheadLeast = 512;
+// Files whose steps go to the journal at once, before the first of them is taken.
+constexpr int kJournalBatch = 256;
 // Names tried for the temporary name that breaks a cycle before the run gives up on the file.
 constexpr int kTemporaryNameAttempts = 100;
 
@@ -45,6 +50,11 @@ public:
         : m_project(project), m_options(options), m_rules(project),
           m_log(options.ScreenLog, options.ScreenLogIsXml, options.LogFile, project.LogType() == 1),
           m_order(project.FileList()) {}
+
+    ~TExecutionRun() {
+        if (m_journal)
+            m_journal->abandon();
+    }
 
     TRunResult run();
 
@@ -70,6 +80,13 @@ private:
     void previewFile(int index, const QString& source, const TNewName& name, const QString& target);
     FileOutcome processTarget(int index, const QString& source, const QString& target);
     void handOverLogs();
+    bool openJournal(int fileCount);
+    void journalDone(int id) {
+        if (m_journal)
+            m_journal->done(id);
+    }
+    // Hands the step to the journal before it is taken; returns its id.
+    int journalIntent(const QString& source, const QString& target);
     FileOutcome breakCycle(int index, const QString& source, const QString& target);
     // Counts the outcome and closes the file's part of the log. False when the run must stop.
     bool finishFile(FileOutcome outcome);
@@ -99,6 +116,8 @@ private:
     TRunResult m_result;
     FileHeader m_header;
     bool m_stopRun = false;
+    std::optional<TRunJournalWriter> m_journal;
+    int m_nextStepId = 0; // ids of steps beyond those of the list's files
     int m_temporaryCount = 0;
     TMoveOrder m_order;
     // The target of each file that waits for another to move away.
@@ -273,6 +292,10 @@ TRunResult TExecutionRun::run() {
 
     const QStringList& files = m_project.FileList();
     const int fileCount = int(files.size());
+    if (!test && !openJournal(fileCount)) {
+        m_result.LogOpenFailed = true;
+        return m_result;
+    }
     const bool withSteps = m_options.PreviewRows != nullptr;
     // Copies leave their sources where they are, so only a moving run makes room.
     const bool makesRoom = !test && m_project.Renaming();
@@ -293,64 +316,89 @@ TRunResult TExecutionRun::run() {
             size_t(fileCount));
     if (test && withSteps && m_project.Renaming())
         m_testMoves.assign(size_t(fileCount), 0);
-    for (int i = 0; i < fileCount; ++i) {
-        m_result.CurrentError.clear();
-        const QString& source = files[i];
-        beginFile(i, source, QString());
-        const TPlannedName plan =
-            lookahead ? lookahead->next() : planName(m_rules, i, source, targetDir, withSteps);
-        if (plan.Failure) {
-            writeHeader();
-            std::rethrow_exception(plan.Failure);
-        }
-        const TNewName& name = plan.Name;
-        if (!name.ok()) {
-            if (withSteps)
-                previewFile(i, source, name, QString());
-            fail(name.Error);
-            testSettled(i, false);
-            if (!finishFile(FileOutcome::Failed) || !release(i))
-                break;
-            continue;
-        }
-        const QString& target = plan.Target;
-        if (withSteps)
-            previewFile(i, source, name, target);
-        if (m_options.OnProgress) {
-            bool cancel = false;
-            m_options.OnProgress(i, fileCount, source, target, test, cancel);
-            if (cancel) {
-                remark(kLogUserAbort);
-                break;
+    // A real run hands the steps of a batch of files to the journal before it takes the first of
+    // them; names that read files are worked out each in its turn, as an earlier file's step may
+    // change what they read.
+    const int batch = m_journal && !m_rules.ReadsFiles() ? kJournalBatch : 1;
+    std::vector<TPlannedName> plans;
+    plans.reserve(size_t(batch));
+    bool stop = false;
+    for (int first = 0; first < fileCount && !stop; first += int(plans.size())) {
+        plans.clear();
+        for (int i = first; i < std::min(fileCount, first + batch); ++i)
+            plans.push_back(lookahead ? lookahead->next()
+                                      : planName(m_rules, i, files[i], targetDir, withSteps));
+        if (m_journal) {
+            for (int i = first; i < first + int(plans.size()); ++i) {
+                const TPlannedName& plan = plans[size_t(i - first)];
+                if (!plan.Failure && plan.Name.ok() && plan.Target != files[i])
+                    m_journal->intend(i + 1, m_project.Renaming(), files[i], plan.Target);
             }
+            m_journal->handOver();
         }
-        if (test) {
-            m_writtenTargets.insert(target);
-            testSettled(i, target != source &&
-                               (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
-            writeHeader();
-            m_log.separator();
-        } else {
-            if (target != source)
-                m_header.Target = target;
-            // A file whose target is the name of another file of the run that has yet to move
-            // waits for it; one that would wait for itself closes a cycle.
-            const int holder = makesRoom && target != source ? m_order.holder(target, i) : -1;
-            FileOutcome outcome;
-            if (holder >= 0 && m_order.wait(i, holder) == TMoveOrder::Wait::Waits) {
-                m_header.Index = -1;
-                m_waitingTargets.insert(i, target);
+        for (int i = first; i < first + int(plans.size()); ++i) {
+            m_result.CurrentError.clear();
+            const QString& source = files[i];
+            beginFile(i, source, QString());
+            const TPlannedName& plan = plans[size_t(i - first)];
+            if (plan.Failure) {
+                writeHeader();
+                std::rethrow_exception(plan.Failure);
+            }
+            const TNewName& name = plan.Name;
+            if (!name.ok()) {
+                if (withSteps)
+                    previewFile(i, source, name, QString());
+                fail(name.Error);
+                testSettled(i, false);
+                if (!finishFile(FileOutcome::Failed) || !release(i)) {
+                    stop = true;
+                    break;
+                }
                 continue;
             }
-            if (holder >= 0) {
-                outcome = breakCycle(i, source, target);
-            } else {
-                writeHeader();
-                handOverLogs();
-                outcome = processTarget(i, source, target);
+            const QString& target = plan.Target;
+            if (withSteps)
+                previewFile(i, source, name, target);
+            if (m_options.OnProgress) {
+                bool cancel = false;
+                m_options.OnProgress(i, fileCount, source, target, test, cancel);
+                if (cancel) {
+                    remark(kLogUserAbort);
+                    stop = true;
+                    break;
+                }
             }
-            if (!finishFile(outcome) || !release(i))
-                break;
+            if (test) {
+                m_writtenTargets.insert(target);
+                testSettled(i, target != source &&
+                                   (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
+                writeHeader();
+                m_log.separator();
+            } else {
+                if (target != source)
+                    m_header.Target = target;
+                // A file whose target is the name of another file of the run that has yet to move
+                // waits for it; one that would wait for itself closes a cycle.
+                const int holder = makesRoom && target != source ? m_order.holder(target, i) : -1;
+                FileOutcome outcome;
+                if (holder >= 0 && m_order.wait(i, holder) == TMoveOrder::Wait::Waits) {
+                    m_header.Index = -1;
+                    m_waitingTargets.insert(i, target);
+                    continue;
+                }
+                if (holder >= 0) {
+                    outcome = breakCycle(i, source, target);
+                } else {
+                    writeHeader();
+                    handOverLogs();
+                    outcome = processTarget(i, source, target);
+                }
+                if (!finishFile(outcome) || !release(i)) {
+                    stop = true;
+                    break;
+                }
+            }
         }
     }
 
@@ -363,6 +411,8 @@ TRunResult TExecutionRun::run() {
     m_log.entry(QStringLiteral("FinishTime"), now());
     m_log.xmlLine(kExecutionLogClose);
     m_result.ClosingWritten = true;
+    if (m_journal)
+        m_journal->finish();
     if (m_ownLog)
         m_ownLog->close();
     if (m_extendedLog)
@@ -427,6 +477,9 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
             // the given part is used exactly as it is.
             const TFolderChainResult chain = createFolderChain(folder, false);
             m_project.UndoFolderList().append(chain.Created);
+            if (m_journal)
+                for (const QString& created : chain.Created)
+                    m_journal->folderCreated(created);
             if (!chain.ok()) {
                 fail(folderCreateError(chain.FailedLevel));
                 return FileOutcome::Failed;
@@ -464,6 +517,7 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // guarded by the no-replace operation itself.
     if (m_project.OverwriteExisting())
         m_writtenTargets.insert(target);
+    journalDone(index + 1);
     writeExtendedLog(index, source, target);
     m_project.UndoFileList().append(TUndoFileRecord{source, target});
     if (replacing)
@@ -483,6 +537,35 @@ void TExecutionRun::writeExtendedLog(int index, const QString& source, const QSt
     m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
 }
 
+bool TExecutionRun::openJournal(int fileCount) {
+    m_nextStepId = fileCount + 1;
+    try {
+        m_journal.emplace();
+        m_journal->open(
+            m_options.JournalFolder.isEmpty() ? runJournalFolder() : m_options.JournalFolder,
+            m_project.FileName(), m_project.Renaming(), fileCount, QDateTime::currentDateTime());
+        m_result.JournalPath = m_journal->path();
+    } catch (const EngineError& e) {
+        m_journal.reset();
+        fail(e.message());
+        if (m_ownLog)
+            m_ownLog->close();
+        if (m_extendedLog)
+            m_extendedLog->close();
+        return false;
+    }
+    return true;
+}
+
+int TExecutionRun::journalIntent(const QString& source, const QString& target) {
+    const int id = m_nextStepId++;
+    if (m_journal) {
+        m_journal->intend(id, true, source, target);
+        m_journal->handOver();
+    }
+    return id;
+}
+
 void TExecutionRun::handOverLogs() {
     // What the log holds so far goes to the system before the next file is touched, so a run
     // that is killed loses at most the records of the last moments.
@@ -499,12 +582,16 @@ TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& s
     const QString folder = platform::extractFilePath(source);
     QString temporary;
     platform::FileOpResult done = platform::FileOpResult::TargetExists;
+    if (m_journal)
+        m_journal->replaced(index + 1);
+    int step = 0;
     for (int attempt = 0;
          attempt < kTemporaryNameAttempts && done == platform::FileOpResult::TargetExists;
          ++attempt) {
         temporary = platform::joinPath(folder, QStringLiteral(".zentavo-%1-%2.tmp")
                                                    .arg(QCoreApplication::applicationPid())
                                                    .arg(++m_temporaryCount));
+        step = journalIntent(source, temporary);
         if (m_options.BeforeFileOperation)
             m_options.BeforeFileOperation(source, temporary);
         done = platform::moveFile(source, temporary, false);
@@ -513,15 +600,18 @@ TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& s
         fail(QStringLiteral("Unable to rename file\r\n'%1'.").arg(source));
         return FileOutcome::Failed;
     }
+    journalDone(step);
     m_project.UndoFileList().append(TUndoFileRecord{source, temporary});
     // The files waiting for this one's name go first, each logged as it is done.
     const FileHeader own = std::exchange(m_header, FileHeader{});
     release(index);
     m_header = own;
+    step = journalIntent(temporary, target);
     if (m_options.BeforeFileOperation)
         m_options.BeforeFileOperation(temporary, target);
     done = platform::moveFile(temporary, target, false);
     if (done == platform::FileOpResult::Done) {
+        journalDone(step);
         if (m_project.OverwriteExisting())
             m_writtenTargets.insert(target);
         writeExtendedLog(index, source, target);
@@ -529,9 +619,11 @@ TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& s
         return FileOutcome::Processed;
     }
     // The file that held the target stayed: this one goes back to its own name.
+    step = journalIntent(temporary, source);
     if (m_options.BeforeFileOperation)
         m_options.BeforeFileOperation(temporary, source);
     if (platform::moveFile(temporary, source, false) == platform::FileOpResult::Done) {
+        journalDone(step);
         m_project.UndoFileList().append(TUndoFileRecord{temporary, source});
         remark(kLogSkippedExisting);
         return FileOutcome::Skipped;

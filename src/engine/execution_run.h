@@ -39,6 +39,8 @@ struct TRunOptions {
     std::function<QDateTime()> Now;
     // Called right before a file is copied or moved, so a test can make the world change.
     std::function<void(const QString& source, const QString& target)> BeforeFileOperation;
+    // Where a real run writes its undo journal; the user's journal folder when empty.
+    QString JournalFolder;
 };
 
 struct TRunResult {
@@ -49,6 +51,7 @@ struct TRunResult {
     QString FirstError;          // the run's first error, for a report that names one reason
     bool LogOpenFailed = false;  // a log could not be opened: no file was processed
     bool ClosingWritten = false; // the finish entry and the closing lines were written
+    QString JournalPath;         // the undo journal of a real run that began
 };
 
 // Runs the project's actions over its file list. Per-file failures become log entries; throws

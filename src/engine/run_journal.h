@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What a run's undo journal holds: the run's settings, every step the run meant to take, which
+// of them it marked done and, once an undo went over it, which it took back.
+namespace zentavo {
+
+struct TJournalStep {
+    int Id = 0;
+    bool Move = true; // a copy otherwise
+    QString Source;
+    QString Target;
+};
+
+enum class TJournalState { Done, Undone, Interrupted };
+
+struct TRunJournal {
+    QString Started; // the start time as the run wrote it
+    QString Project; // the project file's path; empty for a project never saved
+    bool Moving = true;
+    int FileCount = 0;
+    std::vector<TJournalStep> Steps; // in the order they were intended
+    QHash<int, qsizetype> StepById;  // position in Steps of each step's id
+    std::vector<int> DoneIds;        // the ids marked done, in the order they were done
+    QHash<int, bool> UndoneIds;      // the ids an undo has taken back
+    QHash<int, bool> ReplacedIds;    // steps the run replaced by others (a cycle's detour)
+    QStringList Folders;             // folders the run created, in the order created
+    QStringList RemovedFolders;      // those an undo has removed
+    bool Ended = false;              // the run reached its end and synced the journal
+    bool UndoFinished = false;       // an undo took back everything it could
+    QStringList Problems;            // what could not be read, line by line
+
+    TJournalState state() const {
+        return UndoFinished ? TJournalState::Undone
+                            : (Ended ? TJournalState::Done : TJournalState::Interrupted);
+    }
+};
+
+// Reads a journal as far as its lines are whole: a line that is cut short, damaged, edited or
+// unknown is reported in Problems (with its line number) and left out, never guessed; a mark for
+// a step that was never intended is reported likewise. Never throws.
+TRunJournal readRunJournal(QByteArrayView bytes);
+
+// "done", "undone" or "interrupted". Never fails.
+QString journalStateText(TJournalState state);
+
+} // namespace zentavo

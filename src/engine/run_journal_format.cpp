@@ -1,0 +1,118 @@
+#include "engine/run_journal_format.h"
+
+#include "platform/file_name.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray checksumField(QByteArrayView payload) {
+    const quint16 sum = qChecksum(payload);
+    QByteArray field(4, '0');
+    for (int i = 0; i < 4; ++i)
+        field[i] = kHex[(sum >> (12 - 4 * i)) & 0xF];
+    return field;
+}
+
+} // namespace
+
+QByteArray journalLine(const QList<QByteArray>& fields) {
+    QByteArray line = fields.join('\t');
+    const QByteArray sum = checksumField(line);
+    line.reserve(line.size() + 6);
+    line += '\t';
+    line += sum;
+    line += '\n';
+    return line;
+}
+
+std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
+    const qsizetype tab = line.lastIndexOf('\t');
+    if (tab < 0 || line.size() - tab != 5)
+        return std::nullopt;
+    const QByteArrayView payload = line.first(tab);
+    if (line.sliced(tab + 1) != checksumField(payload))
+        return std::nullopt;
+    return payload.toByteArray().split('\t');
+}
+
+QByteArray journalPathField(const QString& path) {
+    const QByteArray bytes = platform::encodeFileName(path);
+    QByteArray field;
+    field.reserve(bytes.size() + 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            field += "\\\\";
+        } else if (c == '\t') {
+            field += "\\t";
+        } else if (c == '\n') {
+            field += "\\n";
+        } else if (c == '\r') {
+            field += "\\r";
+        } else if (b < 0x20 || b == 0x7F) {
+            field += "\\x";
+            field += kHex[b >> 4];
+            field += kHex[b & 0xF];
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}
+
+std::optional<QString> journalPath(QByteArrayView field) {
+    QByteArray bytes;
+    bytes.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++i >= field.size())
+            return std::nullopt;
+        switch (field[i]) {
+        case '\\':
+            bytes += '\\';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        case 'n':
+            bytes += '\n';
+            break;
+        case 'r':
+            bytes += '\r';
+            break;
+        case 'x': {
+            if (i + 2 >= field.size())
+                return std::nullopt;
+            const int high = hexValue(field[i + 1]);
+            const int low = hexValue(field[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            bytes += char(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    return platform::decodeFileName(bytes);
+}
+
+} // namespace zentavo

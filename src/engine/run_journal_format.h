@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The lines of a run's undo journal. Each line is its fields separated by tabs and ends with a
+// checksum of them and a line feed, so a line that was cut short, damaged or edited is known as
+// such. Paths are kept as the file system's bytes with tabs, line breaks, other control bytes and
+// the backslash escaped, so any name a folder can hold comes back exactly.
+namespace zentavo {
+
+inline constexpr QByteArrayView kJournalMagic = "zentavo-run-journal";
+inline constexpr int kJournalVersion = 1;
+
+// The line of the fields: fields joined by tabs, the checksum and a line feed. Never fails.
+QByteArray journalLine(const QList<QByteArray>& fields);
+// The fields of one line without its line feed; nothing when the checksum does not match.
+std::optional<QList<QByteArray>> journalFields(QByteArrayView line);
+
+// A path as a field; a path that names no file gives an empty field. Never fails.
+QByteArray journalPathField(const QString& path);
+// The path of a field; nothing when the field holds an incomplete or unknown escape.
+std::optional<QString> journalPath(QByteArrayView field);
+
+} // namespace zentavo

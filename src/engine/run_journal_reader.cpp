@@ -1,0 +1,154 @@
+#include "engine/run_journal.h"
+
+#include "engine/run_journal_format.h"
+
+#include <limits>
+
+namespace zentavo {
+
+namespace {
+
+// A step id or a count: a decimal number from 0 to INT_MAX without sign or blanks.
+bool readNumber(const QByteArray& field, int& out) {
+    if (field.isEmpty() || field.size() > 10)
+        return false;
+    qint64 value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value > std::numeric_limits<int>::max())
+        return false;
+    out = int(value);
+    return true;
+}
+
+class JournalReader {
+public:
+    explicit JournalReader(TRunJournal& journal) : m_journal(journal) {}
+
+    // Whether the line was understood.
+    bool read(const QList<QByteArray>& f) {
+        const QByteArray& kind = f[0];
+        if (f.size() == 5 && kind == "S")
+            return step(f);
+        if (f.size() == 2 && (kind == "D" || kind == "U" || kind == "R"))
+            return mark(kind[0], f[1]);
+        if (f.size() == 2 && (kind == "F" || kind == "RF")) {
+            const auto path = journalPath(f[1]);
+            if (!path || path->isEmpty())
+                return false;
+            (kind == "F" ? m_journal.Folders : m_journal.RemovedFolders) << *path;
+            return true;
+        }
+        if (f.size() == 2 && kind == "started") {
+            m_journal.Started = QString::fromUtf8(f[1]);
+            return true;
+        }
+        if (f.size() == 2 && kind == "project") {
+            const auto path = journalPath(f[1]);
+            m_journal.Project = path.value_or(QString());
+            return path.has_value();
+        }
+        if (f.size() == 2 && kind == "action" && (f[1] == "move" || f[1] == "copy")) {
+            m_journal.Moving = f[1] == "move";
+            return true;
+        }
+        if (f.size() == 2 && kind == "files")
+            return readNumber(f[1], m_journal.FileCount);
+        if (f.size() == 2 && kind == "end") {
+            m_journal.Ended = true;
+            return true;
+        }
+        if (f.size() == 2 && kind == "undone") {
+            m_journal.UndoFinished = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool step(const QList<QByteArray>& f) {
+        TJournalStep step;
+        if (!readNumber(f[1], step.Id) || (f[2] != "M" && f[2] != "C") ||
+            m_journal.StepById.contains(step.Id))
+            return false;
+        step.Move = f[2] == "M";
+        const auto source = journalPath(f[3]);
+        const auto target = journalPath(f[4]);
+        if (!source || !target || source->isEmpty() || target->isEmpty())
+            return false;
+        step.Source = *source;
+        step.Target = *target;
+        m_journal.StepById.insert(step.Id, qsizetype(m_journal.Steps.size()));
+        m_journal.Steps.push_back(std::move(step));
+        return true;
+    }
+
+    bool mark(char kind, const QByteArray& field) {
+        int id = 0;
+        if (!readNumber(field, id) || !m_journal.StepById.contains(id))
+            return false;
+        if (kind != 'D') {
+            (kind == 'U' ? m_journal.UndoneIds : m_journal.ReplacedIds).insert(id, true);
+            return true;
+        }
+        if (m_done.contains(id))
+            return false;
+        m_done.insert(id, true);
+        m_journal.DoneIds.push_back(id);
+        return true;
+    }
+
+    TRunJournal& m_journal;
+    QHash<int, bool> m_done;
+};
+
+} // namespace
+
+TRunJournal readRunJournal(QByteArrayView bytes) {
+    TRunJournal journal;
+    JournalReader reader(journal);
+    qsizetype start = 0;
+    int number = 0;
+    bool headerSeen = false;
+    while (start < bytes.size()) {
+        ++number;
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            journal.Problems << QStringLiteral("Line %1 is cut short.").arg(number);
+            break;
+        }
+        const auto fields = journalFields(bytes.sliced(start, end - start));
+        start = end + 1;
+        if (!headerSeen) {
+            headerSeen = fields && fields->size() == 2 && fields->at(0) == kJournalMagic &&
+                         fields->at(1) == QByteArray::number(kJournalVersion);
+            if (!headerSeen) {
+                journal.Problems << QStringLiteral("Line %1 is no journal heading.").arg(number);
+                break;
+            }
+            continue;
+        }
+        if (!fields || fields->isEmpty() || !reader.read(*fields))
+            journal.Problems << QStringLiteral("Line %1 cannot be read.").arg(number);
+    }
+    if (!headerSeen && journal.Problems.isEmpty())
+        journal.Problems << QStringLiteral("The journal is empty.");
+    return journal;
+}
+
+QString journalStateText(TJournalState state) {
+    switch (state) {
+    case TJournalState::Done:
+        return QStringLiteral("done");
+    case TJournalState::Undone:
+        return QStringLiteral("undone");
+    case TJournalState::Interrupted:
+        break;
+    }
+    return QStringLiteral("interrupted");
+}
+
+} // namespace zentavo

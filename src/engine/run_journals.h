@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Where the journals of a user's runs live and which of them are kept.
+namespace zentavo {
+
+inline constexpr int kJournalsKept = 100;
+inline constexpr int kJournalDaysKept = 30;
+
+// The folder of the journals: "zentavo/runs" in the user's state folder. Never fails.
+QString runJournalFolder();
+
+// The journals in the folder, newest first (their names begin with the start time). An empty
+// list when the folder is missing or cannot be read.
+QStringList runJournals(const QString& folder);
+
+// Removes the journals older than kJournalDaysKept days and all but the newest `kept`. Never
+// throws; a journal that cannot be removed stays.
+void pruneRunJournals(const QString& folder, int kept);
+
+// The file name of a new journal: start time to the millisecond and the project's base name
+// with every character other than letters, digits, "-" and "_" as "_". Never fails.
+QString runJournalName(const QDateTime& start, const QString& projectFile, int attempt);
+
+} // namespace zentavo

@@ -1,0 +1,118 @@
+#include "engine/execution_run.h"
+#include "engine/run_journal.h"
+#include "engine/run_journal_format.h"
+#include "engine/run_journal_writer.h"
+#include "engine/run_journals.h"
+#include "run_fixture.h"
+
+#include "common/raw_tree.h"
+#include "platform/file_name.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace zentavo {
+namespace {
+
+using test::RunProject;
+
+TRunJournal journalOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    return readRunJournal(file.readAll());
+}
+
+// Every real run leaves a journal with its settings, each step meant and each step done in the
+// order done; a test run leaves none.
+TEST(RunJournal, EveryRealRunKeepsItsSteps) {
+    TestDir dir;
+    RunProject p;
+    const QString a = dir.write("1", "a"), b = dir.write("2", "b"), c = dir.write("x", "c");
+    p.files({a, b, c}).actions({"USE_NUMERIC_SCHEMA:2;APPLYING:REPLACE;SEPARATOR:;"});
+    p->SetRenaming(true);
+    TRunOptions options = test::realRun();
+    options.JournalFolder = dir.file("journals");
+    options.Test = true;
+    EXPECT_EQ(RunLoop(p.project, options).JournalPath, "");
+    options.Test = false;
+    const TRunResult result = RunLoop(p.project, options);
+    ASSERT_EQ(QFileInfo(result.JournalPath).path(), dir.file("journals"));
+    const TRunJournal journal = journalOf(result.JournalPath);
+    EXPECT_EQ(journal.Problems, QStringList());
+    EXPECT_TRUE(journal.Moving);
+    EXPECT_EQ(journal.FileCount, 3);
+    EXPECT_EQ(journal.state(), TJournalState::Done);
+    ASSERT_EQ(journal.Steps.size(), 3u);
+    EXPECT_EQ(journal.Steps[2].Source, c);
+    EXPECT_EQ(journal.Steps[2].Target, dir.file("4"));
+    EXPECT_EQ(journal.DoneIds, std::vector<int>({2, 1, 3}));
+}
+
+// A journal that cannot be made stops the run before any file is touched.
+TEST(RunJournal, UnwritableJournalStopsTheRunFirst) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1")}).actions({"TO_UPPER"});
+    p->SetRenaming(true);
+    dir.write("blocked", "a file where the folder would be");
+    const auto before = test::treeOf(dir.path());
+    TRunOptions options = test::realRun();
+    options.JournalFolder = dir.file("blocked/journals");
+    const TRunResult result = RunLoop(p.project, options);
+    EXPECT_TRUE(result.LogOpenFailed);
+    EXPECT_TRUE(result.FirstError.startsWith("Unable to write the undo journal"))
+        << qPrintable(result.FirstError);
+    EXPECT_EQ(test::treeOf(dir.path()), before);
+    EXPECT_TRUE(p->UndoFileList().isEmpty());
+}
+
+// Any name a folder can hold, control bytes and bytes that are not UTF-8 included, comes back
+// exactly; a damaged, cut or unknown line is reported and left out, the rest is read.
+TEST(RunJournal, ReaderTakesWhatIsWholeAndReportsTheRest) {
+    const QString odd = platform::decodeFileName("/t/a\tb\nc\\d\x01\xff\xfe.txt");
+    QByteArray bytes = journalLine({QByteArray(kJournalMagic.data(), kJournalMagic.size()), "1"});
+    bytes += journalLine({"action", "copy"});
+    bytes += journalLine({"S", "1", "C", journalPathField(odd), journalPathField("/t/b")});
+    bytes += journalLine({"S", "2", "M", "/t/c", "/t/d"});
+    QByteArray damaged = journalLine({"S", "3", "M", "/t/e", "/t/f"});
+    damaged[7] = 'X';
+    bytes += damaged;
+    bytes += journalLine({"D", "9"});                         // a mark of no step
+    bytes += journalLine({"S", "4", "M", "/t/a\\q", "/t/g"}); // an unknown escape
+    bytes += journalLine({"D", "1"});
+    bytes += journalLine({"D", "1"}); // marked twice
+    bytes += journalLine({"D", "2"}).chopped(3);
+    const TRunJournal journal = readRunJournal(bytes);
+    EXPECT_FALSE(journal.Moving);
+    ASSERT_EQ(journal.Steps.size(), 2u);
+    EXPECT_EQ(journal.Steps[0].Source, odd);
+    EXPECT_FALSE(journal.Steps[0].Move);
+    EXPECT_EQ(journal.DoneIds, std::vector<int>({1}));
+    EXPECT_EQ(journal.state(), TJournalState::Interrupted);
+    EXPECT_EQ(journal.Problems, QStringList({"Line 5 cannot be read.", "Line 6 cannot be read.",
+                                             "Line 7 cannot be read.", "Line 9 cannot be read.",
+                                             "Line 10 is cut short."}));
+    EXPECT_EQ(readRunJournal("not a journal\n").Problems,
+              QStringList({"Line 1 is no journal heading."}));
+    EXPECT_EQ(readRunJournal("").Problems, QStringList({"The journal is empty."}));
+}
+
+// Journals beyond the newest 100 go when a new one is made.
+TEST(RunJournal, OldJournalsArePruned) {
+    TestDir dir;
+    const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
+    for (int i = 0; i < kJournalsKept + 5; ++i)
+        dir.write("journals/" + runJournalName(start.addSecs(i), "/p/job.zvp", 0), "");
+    TRunJournalWriter writer;
+    writer.open(dir.file("journals"), "/p/job.zvp", true, 0, start.addDays(1));
+    writer.finish();
+    const QStringList kept = runJournals(dir.file("journals"));
+    EXPECT_EQ(kept.size(), kJournalsKept);
+    EXPECT_EQ(kept.first(), writer.path());
+    EXPECT_TRUE(writer.path().endsWith("_job.journal"));
+}
+
+} // namespace
+} // namespace zentavo
