@@ -38,6 +38,8 @@ contender_py="$python $(printf %q "$root/bench/compare_python.py")"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# zentavo's undo journals of these runs stay with the folders of the comparison.
+export XDG_STATE_HOME="$work/state"
 cc -O2 -o "$work/limit" "$root/bench/compare_limit.c"
 limit=$(printf %q "$work/limit")
 results="$work/results.tsv"

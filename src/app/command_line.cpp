@@ -16,7 +16,9 @@ enum class SwitchKind {
     Version,
     SaveAs,
     AddFile,
-    Export
+    Export,
+    Undo,
+    Runs
 };
 
 struct Switch {
@@ -46,6 +48,8 @@ std::optional<Switch> recognise(const QString& argument) {
             return Switch{SwitchKind::AddFile, value};
         if (name == QLatin1String("export"))
             return Switch{SwitchKind::Export, value};
+        if (name == QLatin1String("undo"))
+            return Switch{SwitchKind::Undo, value};
         return std::nullopt;
     }
     static const struct {
@@ -62,6 +66,8 @@ std::optional<Switch> recognise(const QString& argument) {
         {"dry-run", SwitchKind::Test},
         {"help", SwitchKind::Help},
         {"version", SwitchKind::Version},
+        {"undo", SwitchKind::Undo},
+        {"runs", SwitchKind::Runs},
     };
     const QString name = body.toLower();
     for (const auto& entry : kNames) {
@@ -102,6 +108,16 @@ void apply(TCommandLine& line, const Switch& s) {
         break;
     case SwitchKind::Export:
         line.ExportFile = s.Value;
+        break;
+    // Both work without a window and without a project.
+    case SwitchKind::Undo:
+        line.Undo = true;
+        line.UndoJournal = s.Value;
+        line.Silent = true;
+        break;
+    case SwitchKind::Runs:
+        line.Runs = true;
+        line.Silent = true;
         break;
     }
 }
@@ -150,6 +166,13 @@ QString CommandLineUsage() {
         "  /addfile=FILE      add FILE to the project\n"
         "  /save              save the project to its own file\n"
         "  /saveas=FILE       save the project to FILE\n"
+        "  --undo             undo the last run of this user from its journal (also after a "
+        "crash;\n"
+        "                     an undo that stopped goes on where it stopped)\n"
+        "  --undo=JOURNAL     undo the run of the journal JOURNAL\n"
+        "  --runs             list the journals of this user's runs: start time, project, "
+        "files,\n"
+        "                     state (done, undone, partly undone, interrupted) and journal\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
         "\n"

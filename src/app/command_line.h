@@ -19,6 +19,9 @@ struct TCommandLine {
     QString SaveAsFile;         // "/saveas=" (trimmed)
     QString AddFile;            // "/addfile=" (trimmed)
     QString ExportFile;         // "/export=" (trimmed): the dry run's rows go to this file
+    bool Undo = false;          // "--undo" or "--undo=JOURNAL": a batch-mode job
+    QString UndoJournal;        // the journal of "--undo=" (trimmed); empty: the last run
+    bool Runs = false;          // "--runs": list the journals of the user's runs
     QStringList PlainArguments; // every argument, when the first one is no switch
 };
 

@@ -3,6 +3,7 @@
 #include "engine/engine_error.h"
 #include "engine/execution_undo.h"
 #include "engine/folder_chain.h"
+#include "engine/journal_undo.h"
 #include "engine/run_checks.h"
 #include "platform/file_ops.h"
 #include "platform/paths.h"
@@ -102,6 +103,8 @@ void TRunController::ExecuteProject(bool isTest) {
         return;
     }
     m_processed = result.ProcessedCount;
+    if (!isTest)
+        m_journal = result.JournalPath;
     if (!result.CurrentError.isEmpty())
         m_dialogs.ShowError(result.CurrentError);
     if (!isTest)
@@ -144,11 +147,25 @@ void TRunController::showFinalMessage(bool isTest) {
 }
 
 void TRunController::UndoExecution() {
+    if (!m_journal.isEmpty()) {
+        // The journal holds every step of the run; the project's records are taken back by it.
+        const TJournalUndoResult result = UndoRunJournal(m_journal);
+        if (!result.Error.isEmpty()) {
+            m_dialogs.ShowError(result.Error);
+            return;
+        }
+        m_project.UndoFileList().clear();
+        // Folders made before the run (its target folder) are the project's alone; those the
+        // run made are gone already.
+        QStringList& folders = m_project.UndoFolderList();
+        folders.removeIf([](const QString& folder) { return !platform::pathExists(folder); });
+    }
     const TUndoExecutionResult result = zentavo::UndoExecution(m_project);
     if (!result.Error.isEmpty()) {
         m_dialogs.ShowError(result.Error);
         return;
     }
+    m_journal.clear();
     m_screenLog.clear();
     UndoHint = RunController::tr("Undo Execution");
     UndoEnabled = false;

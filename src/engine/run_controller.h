@@ -70,6 +70,7 @@ private:
     std::vector<TPreviewRow> m_previewRows;
     QStringList m_screenLog;
     int m_processed = 0;
+    QString m_journal; // the undo journal of the last real run
 };
 
 // The text of the final message for a real run's count. Never fails.

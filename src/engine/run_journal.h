@@ -21,8 +21,9 @@ struct TJournalStep {
 enum class TJournalState { Done, Undone, Interrupted };
 
 struct TRunJournal {
-    QString Started; // the start time as the run wrote it
-    QString Project; // the project file's path; empty for a project never saved
+    bool Valid = false; // the journal begins with its heading
+    QString Started;    // the start time as the run wrote it
+    QString Project;    // the project file's path; empty for a project never saved
     bool Moving = true;
     int FileCount = 0;
     std::vector<TJournalStep> Steps; // in the order they were intended

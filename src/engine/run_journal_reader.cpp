@@ -134,6 +134,7 @@ TRunJournal readRunJournal(QByteArrayView bytes) {
         if (!fields || fields->isEmpty() || !reader.read(*fields))
             journal.Problems << QStringLiteral("Line %1 cannot be read.").arg(number);
     }
+    journal.Valid = headerSeen;
     if (!headerSeen && journal.Problems.isEmpty())
         journal.Problems << QStringLiteral("The journal is empty.");
     return journal;

@@ -1,5 +1,7 @@
 #include "engine/run_journals.h"
 
+#include "engine/run_journal.h"
+#include "engine/run_journal_format.h"
 #include "platform/journal_file.h"
 
 #include <QDateTime>
@@ -13,6 +15,8 @@ namespace {
 
 const QString kJournalSuffix = QStringLiteral(".journal");
 constexpr int kProjectNameLength = 40;
+// The bytes read from each end of a journal for its summary.
+constexpr qint64 kSummaryBytes = 8192;
 
 } // namespace
 
@@ -51,6 +55,44 @@ QString runJournalName(const QDateTime& start, const QString& projectFile, int a
     if (attempt > 0)
         name += QLatin1Char('-') + QString::number(attempt + 1);
     return name + kJournalSuffix;
+}
+
+TRunSummary summarizeRunJournal(const QString& path) {
+    TRunSummary summary;
+    summary.State = QStringLiteral("unreadable");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return summary;
+    QByteArray head = file.read(kSummaryBytes);
+    const qsizetype headEnd = head.lastIndexOf('\n');
+    head.truncate(headEnd + 1);
+    const TRunJournal journal = readRunJournal(head);
+    if (!journal.Valid)
+        return summary;
+    summary.Started = journal.Started;
+    summary.Project = journal.Project;
+    summary.FileCount = journal.FileCount;
+    const qint64 size = file.size();
+    QByteArray tail = head;
+    if (size > kSummaryBytes && file.seek(size - kSummaryBytes)) {
+        tail = file.read(kSummaryBytes);
+        tail.remove(0, tail.indexOf('\n') + 1);
+    }
+    bool ended = false, undone = false, partly = false;
+    for (const QByteArray& line : tail.split('\n')) {
+        const auto fields = journalFields(line);
+        if (!fields || fields->isEmpty())
+            continue;
+        const QByteArray& kind = fields->first();
+        ended = ended || kind == "end";
+        undone = undone || kind == "undone";
+        partly = partly || kind == "U";
+    }
+    summary.State = undone   ? QStringLiteral("undone")
+                    : partly ? QStringLiteral("partly undone")
+                    : ended  ? QStringLiteral("done")
+                             : QStringLiteral("interrupted");
+    return summary;
 }
 
 } // namespace zentavo

@@ -25,4 +25,17 @@ void pruneRunJournals(const QString& folder, int kept);
 // with every character other than letters, digits, "-" and "_" as "_". Never fails.
 QString runJournalName(const QDateTime& start, const QString& projectFile, int attempt);
 
+// What --runs shows of a journal, read from its first and last lines only, so that listing
+// stays quick however long the runs were.
+struct TRunSummary {
+    QString Started;
+    QString Project;
+    int FileCount = 0;
+    QString State; // "done", "undone", "partly undone", "interrupted" or "unreadable"
+};
+
+// The summary of the journal; State "unreadable" when it cannot be read or has no heading.
+// Never throws.
+TRunSummary summarizeRunJournal(const QString& path);
+
 } // namespace zentavo

@@ -111,6 +111,47 @@ TEST(BatchMode, ExecutesAMoveAndWritesItsLog) {
     EXPECT_FALSE(dir.read("run.log").isEmpty());
 }
 
+// Every run leaves a journal that --runs lists and --undo takes back, without a window and
+// without the project.
+TEST(BatchMode, UndoAndRunsFromTheJournals) {
+    TestDir dir, state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const Outcome nothing = runZentavo({"--undo"});
+    EXPECT_EQ(nothing.exitCode, 2);
+    EXPECT_TRUE(nothing.err.contains("no run to undo")) << nothing.err.toStdString();
+
+    const QString project = writeProject(dir, true);
+    const QStringList before = QDir(dir.file("src")).entryList(QDir::Files);
+    ASSERT_EQ(runZentavo({"/s", "/e", project}).exitCode, 0);
+    ASSERT_NE(QDir(dir.file("src")).entryList(QDir::Files), before);
+    const auto runsLine = [] {
+        const Outcome runs = runZentavo({"--runs"});
+        EXPECT_EQ(runs.exitCode, 0);
+        return runs.out.trimmed().split('\t');
+    };
+    QStringList fields = runsLine();
+    ASSERT_EQ(fields.size(), 5) << fields.join('|').toStdString();
+    EXPECT_EQ(fields[1], project);
+    EXPECT_EQ(fields[2], "2");
+    EXPECT_EQ(fields[3], "done");
+
+    const Outcome undo = runZentavo({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), before);
+    EXPECT_EQ(dir.read("src/a.txt"), "A");
+    EXPECT_EQ(runsLine().value(3), "undone");
+    // Undoing it again changes nothing.
+    EXPECT_EQ(runZentavo({"--undo=" + fields[4]}).exitCode, 0);
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), before);
+
+    const Outcome notJournal = runZentavo({"--undo=" + dir.file("src/a.txt")});
+    EXPECT_EQ(notJournal.exitCode, 2);
+    EXPECT_TRUE(notJournal.err.contains("is no undo journal")) << notJournal.err.toStdString();
+    EXPECT_EQ(dir.read("src/a.txt"), "A");
+    qputenv("XDG_STATE_HOME", oldState);
+}
+
 TEST(BatchMode, ClearSaveAddAndSaveAs) {
     TestDir dir;
     const QString project = writeProject(dir, false);
