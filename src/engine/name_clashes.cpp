@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <cstdint>
+
 namespace zentavo {
 
 namespace {
@@ -18,6 +20,58 @@ constexpr int kCancelStride = 512;
 
 QString targetKey(const QString& target) {
     return platform::pathCaseSensitivity() == Qt::CaseSensitive ? target : target.toCaseFolded();
+}
+
+// Turns the taken targets of a moving run that are names of other files of the list into waits
+// for those files, where the chain of waits ends at a file that moves (or closes a cycle).
+void resolveWaits(const QStringList& sources, const std::vector<TListedName>& names,
+                  std::vector<TNameClash>& clashes) {
+    const int count = int(clashes.size());
+    QHash<QString, int> bySource;
+    for (int i = 0; i < count; ++i) {
+        if (clashes[size_t(i)].Kind != TNameClashKind::ExistingTarget)
+            continue;
+        if (bySource.isEmpty()) {
+            bySource.reserve(count);
+            for (int j = count - 1; j >= 0; --j)
+                bySource.insert(targetKey(sources.at(j)), j);
+        }
+        const int holder = bySource.value(targetKey(names[size_t(i)].Target), -1);
+        if (holder >= 0 && holder != i)
+            clashes[size_t(i)] = {TNameClashKind::WaitsForMove, holder, QString()};
+    }
+    if (bySource.isEmpty())
+        return;
+    // Whether each waiting file gets to move: walk its chain to the first file that is known,
+    // does not wait, or is already on the walk (a cycle, which the run breaks).
+    enum class Moves : std::uint8_t { Unknown, OnWalk, Yes, No };
+    std::vector<Moves> moves(size_t(count), Moves::Unknown);
+    std::vector<int> walk;
+    for (int i = 0; i < count; ++i) {
+        int at = i;
+        Moves result = Moves::Unknown;
+        while (result == Moves::Unknown) {
+            const TNameClash& clash = clashes[size_t(at)];
+            if (moves[size_t(at)] == Moves::OnWalk || moves[size_t(at)] == Moves::Yes) {
+                result = Moves::Yes;
+            } else if (moves[size_t(at)] == Moves::No) {
+                result = Moves::No;
+            } else if (clash.Kind == TNameClashKind::WaitsForMove) {
+                moves[size_t(at)] = Moves::OnWalk;
+                walk.push_back(at);
+                at = clash.OtherIndex;
+            } else {
+                const bool keepsPath = platform::samePath(names[size_t(at)].Target, sources.at(at));
+                result = clash.Kind == TNameClashKind::None && !keepsPath ? Moves::Yes : Moves::No;
+            }
+        }
+        for (const int waiting : walk) {
+            moves[size_t(waiting)] = result;
+            if (result == Moves::No)
+                clashes[size_t(waiting)] = {TNameClashKind::ExistingTarget, -1, QString()};
+        }
+        walk.clear();
+    }
 }
 
 } // namespace
@@ -49,7 +103,7 @@ TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString
 }
 
 std::vector<TNameClash> findNameClashes(const QStringList& sources,
-                                        const std::vector<TListedName>& names,
+                                        const std::vector<TListedName>& names, bool moving,
                                         const std::function<bool()>& cancelled) {
     const int count = int(std::min<size_t>(size_t(sources.size()), names.size()));
     std::vector<TNameClash> clashes(static_cast<size_t>(count));
@@ -84,6 +138,8 @@ std::vector<TNameClash> findNameClashes(const QStringList& sources,
         if (name.TargetTaken)
             clash = {TNameClashKind::ExistingTarget, -1, QString()};
     }
+    if (moving)
+        resolveWaits(sources, names, clashes);
     return clashes;
 }
 

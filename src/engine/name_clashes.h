@@ -32,20 +32,31 @@ enum class TNameClashKind {
     IncorrectPath,  // the target path is malformed ("Incorrect path.")
     SharedTarget,   // another file of the list goes to the same target
     ExistingTarget, // the target exists and is not the file itself
+    WaitsForMove,   // no clash: the target is another file of a moving run that moves away first
 };
+
+// Whether the kind stops the file from reaching its target.
+inline bool isNameClash(TNameClashKind kind) {
+    return kind != TNameClashKind::None && kind != TNameClashKind::WaitsForMove;
+}
 
 struct TNameClash {
     TNameClashKind Kind = TNameClashKind::None;
-    int OtherIndex = -1; // SharedTarget: the other file's 0-based position (the first one found)
-    QString Text;        // Refused, IncorrectPath: the engine's message
+    // SharedTarget: the other file's 0-based position (the first one found); WaitsForMove: the
+    // position of the file whose name the target is.
+    int OtherIndex = -1;
+    QString Text; // Refused, IncorrectPath: the engine's message
 };
 
 // The clash of every file of the list; names[i] is the plan of sources[i]. A file that keeps its
 // path never clashes with another. Targets are compared by the platform's rule for paths; a
-// shared target outranks a taken one. Returns an empty list when cancelled() says so part of the
-// way. Never throws.
+// shared target outranks a taken one. In a moving run, files make room for each other: a target
+// taken by another file of the list that moves away (at the end of its chain of such waits, or in
+// a cycle of them) is WaitsForMove; a chain that ends at a file that cannot move leaves every file
+// on it an ExistingTarget. Copies never make room. Returns an empty list when cancelled() says so
+// part of the way. Never throws.
 std::vector<TNameClash> findNameClashes(const QStringList& sources,
-                                        const std::vector<TListedName>& names,
+                                        const std::vector<TListedName>& names, bool moving,
                                         const std::function<bool()>& cancelled = {});
 
 } // namespace zentavo

@@ -62,6 +62,10 @@ QString TNewNamesModel::ClashText(int row) const {
             .arg(m_rows[size_t(clash.OtherIndex)].Current, entry.Target);
     case TNameClashKind::ExistingTarget:
         return tr("File '%1' already exists.").arg(entry.Target);
+    case TNameClashKind::WaitsForMove:
+        return tr("Moves once file %1 (%2) has moved away.")
+            .arg(clash.OtherIndex + 1)
+            .arg(m_rows[size_t(clash.OtherIndex)].Current);
     }
     return QString();
 }
@@ -89,11 +93,11 @@ QVariant TNewNamesModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (Pending(row))
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        if (ClashKind(row) != TNameClashKind::None)
+        if (isNameClash(ClashKind(row)))
             return QBrush(QColor(Qt::red));
         return QVariant();
     case Qt::DecorationRole:
-        if (index.column() != ncNew || Pending(row) || ClashKind(row) == TNameClashKind::None)
+        if (index.column() != ncNew || Pending(row) || !isNameClash(ClashKind(row)))
             return QVariant();
         if (m_clashIcon.isNull())
             m_clashIcon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);

@@ -70,8 +70,8 @@ void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generatio
     std::vector<TListedName> names(static_cast<size_t>(request.Files.size()));
     if (!computeNames(request, rules, generation, names))
         return;
-    auto clashes = std::make_shared<std::vector<TNameClash>>(
-        findNameClashes(request.Files, names, [this, generation] { return stale(generation); }));
+    auto clashes = std::make_shared<std::vector<TNameClash>>(findNameClashes(
+        request.Files, names, request.Moving, [this, generation] { return stale(generation); }));
     if (stale(generation))
         return;
     QMetaObject::invokeMethod(

@@ -30,6 +30,7 @@ struct TNewNamesRequest {
     QStringList ExtensionActions;
     bool BreakOnError = true;
     QString TargetDir;
+    bool Moving = true; // a moving run, whose files make room for each other
 };
 
 // One file of the list.

@@ -350,7 +350,8 @@ void TRulesPage::projectChanged() {
     if (!m_namesRequested || !sameList(m_namesFiles, files) ||
         !sameList(m_namesActions[0], project.FilenameActionList()) ||
         !sameList(m_namesActions[1], project.ExtensionActionList()) ||
-        m_namesTargetDir != project.TargetDir() || m_namesBreakOnError != project.BreakOnError())
+        m_namesTargetDir != project.TargetDir() || m_namesBreakOnError != project.BreakOnError() ||
+        m_namesMoving != project.Renaming())
         requestNewNames();
 }
 
@@ -361,9 +362,10 @@ void TRulesPage::requestNewNames() {
     m_namesActions[1] = project.ExtensionActionList();
     m_namesTargetDir = project.TargetDir();
     m_namesBreakOnError = project.BreakOnError();
+    m_namesMoving = project.Renaming();
     m_namesRequested = true;
     m_worker->Request({m_namesFiles, m_namesActions[0], m_namesActions[1], m_namesBreakOnError,
-                       m_namesTargetDir});
+                       m_namesTargetDir, m_namesMoving});
 }
 
 bool TRulesPage::ExtensionListFocused() const {

@@ -126,6 +126,7 @@ private:
     QStringList m_namesActions[2];
     QString m_namesTargetDir;
     bool m_namesBreakOnError = true;
+    bool m_namesMoving = true;
     bool m_namesRequested = false;
     TNewNamesModel* m_newNames = nullptr;
     TNewNamesWorker* m_worker = nullptr;

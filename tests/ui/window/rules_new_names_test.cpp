@@ -46,7 +46,7 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
         {"taken.txt", existing, "", false}, // the file itself
         {"e.txt", src + "f//g//e.txt", "", false},
     };
-    const std::vector<TNameClash> clashes = findNameClashes(sources, names);
+    const std::vector<TNameClash> clashes = findNameClashes(sources, names, false);
     ASSERT_EQ(clashes.size(), names.size());
     using K = TNameClashKind;
     const K kinds[] = {K::SharedTarget, K::SharedTarget, K::ExistingTarget, K::None,
@@ -57,7 +57,7 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
     EXPECT_EQ(clashes[1].OtherIndex, 0);
     EXPECT_EQ(clashes[4].Text, "Invalid characters in path");
     EXPECT_EQ(clashes[6].Text, "Incorrect path.");
-    EXPECT_TRUE(findNameClashes(sources, names, [] { return true; }).empty());
+    EXPECT_TRUE(findNameClashes(sources, names, false, [] { return true; }).empty());
 
     // Whether a target is taken is looked up on disk, and the file itself does not count.
     const TRenamingRules rules({"EXPRESSION:'taken';"}, {}, true);
@@ -67,6 +67,44 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
     const TListedName bare = listedName(rules, 0, src + "a", QString(), true);
     EXPECT_EQ(bare.Target, existing.chopped(4));
     EXPECT_FALSE(bare.TargetTaken);
+}
+
+TEST(NameClashes, FilesOfAMovingRunMakeRoomForEachOther) {
+    // A chain ending at a free name, a swap, a file whose target is taken by a file outside the
+    // list with a file that waits for it, and a file that keeps its name.
+    const QStringList sources{"/d/1", "/d/2", "/d/3", "/d/a", "/d/b", "/d/s", "/d/t", "/d/k"};
+    const auto to = [](const char* target) {
+        return TListedName{QString(), QString::fromLatin1(target), QString(), true};
+    };
+    std::vector<TListedName> names{to("/d/2"), to("/d/3"), to("/d/4"), to("/d/b"),
+                                   to("/d/a"), to("/d/x"), to("/d/s"), to("/d/k")};
+    names[2].TargetTaken = false; // the end of the chain 1 -> 2 -> 3 -> 4 is free
+    names[7].TargetTaken = false; // keeps its path
+    using K = TNameClashKind;
+    struct Case {
+        bool moving;
+        std::vector<K> kinds;
+    };
+    const Case cases[] = {
+        {true,
+         {K::WaitsForMove, K::WaitsForMove, K::None, K::WaitsForMove, K::WaitsForMove,
+          K::ExistingTarget, K::ExistingTarget, K::None}},
+        // Copies never make room: the sources stay.
+        {false,
+         {K::ExistingTarget, K::ExistingTarget, K::None, K::ExistingTarget, K::ExistingTarget,
+          K::ExistingTarget, K::ExistingTarget, K::None}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TNameClash> clashes = findNameClashes(sources, names, c.moving);
+        ASSERT_EQ(clashes.size(), c.kinds.size());
+        for (size_t i = 0; i < clashes.size(); ++i)
+            EXPECT_EQ(clashes[i].Kind, c.kinds[i]) << "moving " << c.moving << ", file " << i;
+    }
+    const std::vector<TNameClash> moving = findNameClashes(sources, names, true);
+    EXPECT_EQ(moving[0].OtherIndex, 1);
+    EXPECT_EQ(moving[3].OtherIndex, 4); // a swap waits in a cycle, which the run breaks
+    EXPECT_EQ(moving[4].OtherIndex, 3);
+    EXPECT_FALSE(isNameClash(K::WaitsForMove));
 }
 
 TEST(NewNames, FollowTheRulesAndMarkWhatClashes) {
@@ -97,6 +135,27 @@ TEST(NewNames, FollowTheRulesAndMarkWhatClashes) {
     EXPECT_EQ(model.index(2, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     EXPECT_EQ(model.index(3, 1).data(Qt::ToolTipRole).toString(), "");
     EXPECT_FALSE(model.index(3, 1).data(Qt::ForegroundRole).isValid());
+
+    // A shift of names by one is no clash when moving (each file waits for the next), and is one
+    // when copying.
+    const QStringList shifted = w.makeFiles({"1.txt", "2.txt"});
+    w.project().SetFiles(shifted, true);
+    w.project().SetRenaming(true);
+    w.project().SetActions({"USE_NUMERIC_SCHEMA:2;APPLYING:REPLACE;SEPARATOR:;"});
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 1), (QStringList{"2.txt", "3.txt"}));
+    EXPECT_EQ(model.ClashKind(0), TNameClashKind::WaitsForMove);
+    EXPECT_EQ(model.index(0, 1).data(Qt::ToolTipRole).toString(),
+              "Moves once file 2 (2.txt) has moved away.");
+    EXPECT_FALSE(model.index(0, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(model.index(0, 1).data(Qt::DecorationRole).isValid());
+    w.project().SetRenaming(false);
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(model.ClashKind(0), TNameClashKind::ExistingTarget);
+    w.action("MnuUndo")->trigger();
+    w.action("MnuUndo")->trigger();
+    w.action("MnuUndo")->trigger();
+    w.action("MnuUndo")->trigger();
 
     // An undo through the window brings the old names back.
     w.action("MnuUndo")->trigger();
