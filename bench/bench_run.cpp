@@ -53,8 +53,10 @@ void BM_MoveRun(benchmark::State& state) {
     const QString dir = makeFiles(temp, files);
     zentavo::TZentavoProject project;
     setUp(project, files, temp.path() + QStringLiteral("/run.log"));
+    zentavo::TRunOptions options;
+    options.JournalFolder = temp.path() + QStringLiteral("/journals");
     for (auto _ : state) {
-        const zentavo::TRunResult result = zentavo::RunLoop(project, {});
+        const zentavo::TRunResult result = zentavo::RunLoop(project, options);
         state.counters["processed"] = result.ProcessedCount;
     }
 }
@@ -76,6 +78,37 @@ void BM_TestRunWithPreview(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TestRunWithPreview)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Files 000000 ... 099999 renamed by number: from 000001 on, a shift by one in which every target
+// is the name of the next file, which the run must move first; from 100001 on, a plain move to
+// free names of the same length. The difference is what making room costs.
+void BM_MoveByNumber(benchmark::State& state) {
+    QTemporaryDir temp;
+    const QString dir = temp.path() + QStringLiteral("/files");
+    QDir().mkpath(dir);
+    QStringList files;
+    for (int i = 0; i < fileCount(); ++i) {
+        files << dir + QStringLiteral("/%1").arg(i, 6, 10, QLatin1Char('0'));
+        const int fd = ::open(files.last().toUtf8().constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0 && ::write(fd, "x", 1) == 1)
+            ::close(fd);
+    }
+    zentavo::TZentavoProject project;
+    {
+        zentavo::TProjectLock lock(project);
+        project.SetFiles(files);
+        project.SetActions({QStringLiteral("USE_NUMERIC_SCHEMA:%1;APPLYING:REPLACE;SEPARATOR:;")
+                                .arg(state.range(0), 6, 10, QLatin1Char('0'))});
+        project.SetRenaming(true);
+    }
+    zentavo::TRunOptions options;
+    options.JournalFolder = temp.path() + QStringLiteral("/journals");
+    for (auto _ : state) {
+        const zentavo::TRunResult result = zentavo::RunLoop(project, options);
+        state.counters["processed"] = result.ProcessedCount;
+    }
+}
+BENCHMARK(BM_MoveByNumber)->Arg(100001)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
