@@ -657,7 +657,8 @@ bool TExecutionRun::finishFile(FileOutcome outcome) {
 }
 
 bool TExecutionRun::release(int index) {
-    if (!m_order.active())
+    // A test run only reports; its waiting rows are settled by testSettled.
+    if (m_options.Test || !m_order.active())
         return !m_stopRun;
     std::vector<int> released;
     m_order.settle(index, released);
