@@ -128,14 +128,7 @@ int TRemoveListCommand::Execute() {
         removeAtPositions(list, FLines, text);
         // Undo puts back each entry's own line. The deleted entry is kept in its stead when it
         // is that very text, which spares a copy of every removed line.
-        constexpr size_t kAhead = 8;
         for (size_t k = 0; k < FOrder.size(); ++k) {
-            // In the order of their positions the entries lie all over the memory, so the
-            // characters of those a few steps ahead are fetched early.
-            if (k + kAhead < FOrder.size()) {
-                __builtin_prefetch(FOrder[k + kAhead].line.data());
-                __builtin_prefetch(FLines[k + kAhead].line.constData());
-            }
             const QStringView line = FOrder[k].line;
             if (QStringView(FLines[k].line) != line) {
                 FLines[k].line = line.toString();

@@ -52,26 +52,25 @@ struct EntryPosition {
     QStringView line;
 };
 
-// Parses entries "position=line" and orders them by ascending position in linear time for
-// dense positions. Throws ProjectError naming the entry when a position is not a non-negative
-// decimal number, or naming the smallest position that occurs twice.
+// Parses entries "position=line" and orders them by ascending position. Throws ProjectError naming
+// the entry when a position is not a non-negative decimal number, or naming the smallest position
+// that occurs twice.
 std::vector<EntryPosition> parseEntryPositions(const QStringList& entries);
 
 // parseEntryPositions with each entry's line copied out. Throws as parseEntryPositions does.
 std::vector<PositionedLine> parsePositionedLines(const QStringList& entries);
 
 // Deletes the entries at the (ascending, distinct) positions in one pass, moving each deleted
-// entry into its PositionedLine (whose former line is dropped). A given `text`, which must be
-// joinListText(list), loses their lines in place. Throws ProjectError, leaving list, lines and
-// text as they were, when a position is outside the list.
+// entry into its PositionedLine (whose former line is dropped). A given `text` is rebuilt as
+// joinListText(list). Throws ProjectError, leaving list, lines and text as they were, when a
+// position is outside the list.
 void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines,
                        QString* text = nullptr);
 
 // Inserts each line at its position, from the lowest position up, in one pass, moving the
 // lines into the list (they are left empty); the inverse of removeAtPositions. Throws
 // ProjectError, leaving list and lines as they were, when a position lies beyond the end the
-// list has at that point. A given `text`, which must be joinListText(list), gets the lines at
-// their places, so that it stays the joined list.
+// list has at that point. A given `text` is rebuilt as joinListText(list).
 void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines,
                        QString* text = nullptr);
 
