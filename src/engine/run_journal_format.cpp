@@ -2,6 +2,8 @@
 
 #include "platform/file_name.h"
 
+#include <algorithm>
+
 namespace zentavo {
 
 namespace {
@@ -27,9 +29,17 @@ QByteArray checksumField(QByteArrayView payload) {
 } // namespace
 
 QByteArray journalLine(const QList<QByteArray>& fields) {
-    QByteArray line = fields.join('\t');
+    qsizetype size = 6 + fields.size();
+    for (const QByteArray& field : fields)
+        size += field.size();
+    QByteArray line;
+    line.reserve(size);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        line += fields[i];
+    }
     const QByteArray sum = checksumField(line);
-    line.reserve(line.size() + 6);
     line += '\t';
     line += sum;
     line += '\n';
@@ -48,6 +58,13 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
 
 QByteArray journalPathField(const QString& path) {
     const QByteArray bytes = platform::encodeFileName(path);
+    // Most names need no escape at all: they are the field as they are.
+    const bool plain = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || c == '\\';
+    });
+    if (plain)
+        return bytes;
     QByteArray field;
     field.reserve(bytes.size() + 8);
     for (const char c : bytes) {
