@@ -2,7 +2,6 @@
 
 #include "engine/engine_error.h"
 #include "engine/execution_log.h"
-#include "engine/execution_undo.h"
 #include "engine/folder_chain.h"
 #include "engine/log_stream.h"
 #include "engine/move_order.h"
@@ -264,7 +263,7 @@ TRunResult TExecutionRun::run() {
         TExecutionLog(m_log.screen(), m_log.screenIsXml(), nullptr, false)
             .entry(QStringLiteral("StartTime"), startTime);
     if (!test) {
-        rememberRunAction(m_project, m_project.Renaming());
+        m_project.SetRunRenaming(m_project.Renaming());
         if (!openLogs()) {
             m_result.LogOpenFailed = true;
             return m_result;

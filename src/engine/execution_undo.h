@@ -1,17 +1,12 @@
 #pragma once
 
-#include "project/zentavo_project.h"
-
 #include <QString>
 
 // Taking back what the last real run did to the disk: renamed files go back, copies are
 // deleted, created folders are removed.
 namespace zentavo {
 
-// Records with the project whether the run that leaves the undo records moves or copies files.
-inline void rememberRunAction(TZentavoProject& project, bool renaming) {
-    project.SetRunRenaming(renaming);
-}
+class TZentavoProject;
 
 struct TUndoExecutionResult {
     int UndoneCount = 0; // file records undone by this call
