@@ -988,6 +988,10 @@ Do you want to open log file?</source>
         <translation>Файл «%1» уже існує.</translation>
     </message>
     <message>
+        <source>Moves once file %1 (%2) has moved away.</source>
+        <translation>Переміститься, щойно файл %1 (%2) буде переміщено.</translation>
+    </message>
+    <message>
         <source>ERROR: </source>
         <translation>ПОМИЛКА: </translation>
     </message>
