@@ -100,16 +100,15 @@ void TRunJournalWriter::folderRemoved(const QString& folder) {
 }
 
 void TRunJournalWriter::finishUndo() {
-    line({"undone", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
-    handOver();
-    QString error;
-    if (!m_file.sync(&error))
-        fail(error);
-    m_file.close();
+    closeWith("undone");
 }
 
 void TRunJournalWriter::finish() {
-    line({"end", QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
+    closeWith("end");
+}
+
+void TRunJournalWriter::closeWith(const char* tag) {
+    line({tag, QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
     handOver();
     QString error;
     if (!m_file.sync(&error))

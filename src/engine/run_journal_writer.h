@@ -49,6 +49,8 @@ public:
 
 private:
     void line(const QList<QByteArray>& fields);
+    // Writes the closing line with the time, hands everything over and syncs. Throws EngineError.
+    void closeWith(const char* tag);
     [[noreturn]] void fail(const QString& reason);
 
     platform::JournalFile m_file;
