@@ -276,7 +276,8 @@ TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, kFiles);
     EXPECT_EQ(w.prompts->asked.constLast(),
-              QStringLiteral("%1 files succesffully processed.").arg(moved));
+              moved == 1 ? QStringLiteral("1 file succesffully processed.")
+                         : QStringLiteral("%1 files succesffully processed.").arg(moved));
     EXPECT_TRUE(w.undoEnabled());
 }
 
