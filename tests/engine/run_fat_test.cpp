@@ -125,8 +125,7 @@ TEST(FatVolume, RenamesAndCopiesWithoutOverwriting) {
         p->SetRenaming(renaming);
         p->SetBreakOnError(false);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 1);
         EXPECT_TRUE(screen.contains("SKIPPED_EXISTING"));
         QStringList expected = renaming ? QStringList({"X-B.TXT", "b.txt", "x-a.txt"})

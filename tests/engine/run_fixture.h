@@ -37,9 +37,11 @@ inline QDateTime fixedTime() {
     return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
 }
 
-inline TRunOptions realRun() {
+// A real run at a fixed time; with screenLog, the run's screen lines are collected there.
+inline TRunOptions realRun(QStringList* screenLog = nullptr) {
     TRunOptions options;
     options.Now = fixedTime;
+    options.ScreenLog = screenLog;
     return options;
 }
 

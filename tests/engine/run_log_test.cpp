@@ -134,8 +134,7 @@ TEST(ExtendedLog, UnopenableLogEndsTheRunBeforeAnyFile) {
     p->SetExtendedLogFile(dir.file("missing/ext.log"));
     p->SetLogFile(dir.file("run.log"));
     QStringList screen;
-    TRunOptions options = test::realRun();
-    options.ScreenLog = &screen;
+    TRunOptions options = test::realRun(&screen);
     const TRunResult result = RunLoop(p.project, options);
     EXPECT_TRUE(result.LogOpenFailed);
     EXPECT_FALSE(result.CurrentError.isEmpty());

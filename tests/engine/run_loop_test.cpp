@@ -41,8 +41,7 @@ TEST(RunLoop, UnchangedNameIsNeitherTargetedNorCounted) {
     RunProject p;
     p.files({a}).actions({kUpper}, {kUpper});
     QStringList screen;
-    TRunOptions options = test::realRun();
-    options.ScreenLog = &screen;
+    TRunOptions options = test::realRun(&screen);
     EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 0);
     EXPECT_TRUE(screen.contains("Source1: " + a));
     EXPECT_FALSE(screen.join('\n').contains("Target1"));
@@ -75,9 +74,8 @@ TEST(RunLoop, ExistingTargetFollowsTheOverwriteSettings) {
         p->SetOverwriteExisting(c.overwrite);
         p->SetRenaming(c.renaming);
         QStringList screen, asked;
-        TRunOptions options = test::realRun();
+        TRunOptions options = test::realRun(&screen);
         options.Interactive = true;
-        options.ScreenLog = &screen;
         options.AskOverwrite = [&](const QString& t) {
             asked << t;
             return c.answer;
@@ -102,8 +100,7 @@ TEST(RunLoop, BreakOnErrorDecidesWhetherTheRunGoesOn) {
         p.files({a, b, c}).actions({kUpper});
         p->SetBreakOnError(breakOnError);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         const TRunResult result = RunLoop(p.project, options);
         EXPECT_EQ(result.ProcessedCount, breakOnError ? 1 : 2);
         EXPECT_EQ(QFile::exists(dir.file("C")), !breakOnError);
@@ -122,8 +119,7 @@ TEST(RunLoop, TargetAppearingBeforeTheOperationIsKept) {
         p.files({a}).actions({kUpper});
         p->SetRenaming(renaming);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         options.BeforeFileOperation = [&](const QString&, const QString& target) {
             QFile f(target);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -159,8 +155,7 @@ TEST(RunLoop, OtherCaseAndHardLinksAreOtherEntries) {
             q->SetRenaming(renaming);
             q->SetOverwriteExisting(overwrite);
             QStringList screen;
-            TRunOptions options = test::realRun();
-            options.ScreenLog = &screen;
+            TRunOptions options = test::realRun(&screen);
             EXPECT_EQ(RunLoop(q.project, options).ProcessedCount, 0);
             EXPECT_TRUE(screen.contains("SKIPPED_EXISTING"));
             EXPECT_EQ(dir.read("a.txt"), "data");
@@ -179,8 +174,7 @@ TEST(RunLoop, PipeInACopyRunIsAnErrorNotAWait) {
     p.files({dir.file("pipe"), b}).actions({"ADD_SUFFIX:2;"});
     p->SetBreakOnError(false);
     QStringList screen;
-    TRunOptions options = test::realRun();
-    options.ScreenLog = &screen;
+    TRunOptions options = test::realRun(&screen);
     const TRunResult result = RunLoop(p.project, options);
     EXPECT_EQ(result.ProcessedCount, 1);
     EXPECT_EQ(result.FailedCount, 1);
@@ -214,8 +208,7 @@ TEST(RunLoop, SecondFileNeverReplacesWhatTheFirstBecame) {
     p->SetRenaming(true);
     p->SetBreakOnError(false);
     QStringList screen;
-    TRunOptions options = test::realRun();
-    options.ScreenLog = &screen;
+    TRunOptions options = test::realRun(&screen);
     EXPECT_EQ(RunLoop(p.project, options).ProcessedCount, 1);
     EXPECT_EQ(dir.read("same.txt"), "first");
     EXPECT_EQ(dir.read("b.txt"), "second");
@@ -287,8 +280,7 @@ TEST(RunLoop, ProgressCanCancel) {
     RunProject p;
     p.files({dir.write("a", "1"), dir.write("b", "2")}).actions({kUpper});
     QStringList screen;
-    TRunOptions options = test::realRun();
-    options.ScreenLog = &screen;
+    TRunOptions options = test::realRun(&screen);
     options.OnProgress = [](int index, int count, const QString&, const QString&, bool test,
                             bool& cancel) {
         EXPECT_EQ(count, 2);
@@ -332,8 +324,7 @@ TEST(RunLoop, LongListKeepsOrderFailureAndCancelOfTheNamesWorkedOutAhead) {
         const QStringList files = makeFiles(dir);
         p.files(files).actions(actions);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         EXPECT_THROW(RunLoop(p.project, options), EngineError);
         ASSERT_EQ(p->UndoFileList().size(), failing);
         for (int i = 0; i < failing; i += 97) {

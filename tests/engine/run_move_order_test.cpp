@@ -112,8 +112,7 @@ TEST(RunMoveOrder, LogHoldsEachFileOnceInTheOrderDone) {
     {
         NumberedRun run({"1", "2", "3"}, 2);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         RunLoop(run.p.project, options);
         EXPECT_EQ(sourceNumbers(screen), QStringList({"3", "2", "1"}));
         EXPECT_TRUE(screen.contains("Target1: " + run.dir.file("2")));
@@ -122,8 +121,7 @@ TEST(RunMoveOrder, LogHoldsEachFileOnceInTheOrderDone) {
     {
         NumberedRun run({"2", "3", "1"}, 1);
         QStringList screen;
-        TRunOptions options = test::realRun();
-        options.ScreenLog = &screen;
+        TRunOptions options = test::realRun(&screen);
         RunLoop(run.p.project, options);
         EXPECT_EQ(sourceNumbers(screen), QStringList({"1", "2", "3"}));
         EXPECT_TRUE(screen.contains("Target3: " + run.dir.file("3")));
