@@ -22,6 +22,20 @@ namespace {
 
 using test::RunProject;
 
+// Runs the project as a move or a copy, breaking on errors or not, and into a target folder one
+// time in three, all drawn at random. A run that ends by an error (a new name that is no path)
+// serves as well as a whole one: its undo must hold all the same.
+void runWithRandomSettings(RunProject& p, const TestDir& dir, std::mt19937& random) {
+    p->SetRenaming(random() % 2);
+    p->SetBreakOnError(random() % 2);
+    if (random() % 3 == 0)
+        p->SetTargetDir(dir.file("target/x"));
+    try {
+        RunLoop(p.project, test::realRun());
+    } catch (const EngineError&) {
+    }
+}
+
 TEST(UndoExecution, MovesBackDeletesCopiesAndRemovesFolders) {
     for (const bool renaming : {false, true}) {
         TestDir dir;
@@ -176,15 +190,7 @@ TEST(UndoExecution, RunThenUndoRestoresRandomTrees) {
         for (int n = int(random() % 2); n > 0; --n)
             extensions << extensionRules[random() % extensionRules.size()];
         p.files(files).actions(actions, extensions);
-        p->SetRenaming(random() % 2);
-        p->SetBreakOnError(random() % 2);
-        if (random() % 3 == 0)
-            p->SetTargetDir(dir.file("target/x"));
-        try {
-            RunLoop(p.project, test::realRun());
-        } catch (const EngineError&) {
-            // A name that is no path (cut to nothing) ends the run; its undo must still hold.
-        }
+        runWithRandomSettings(p, dir, random);
         const TUndoExecutionResult undo = UndoExecution(p.project);
         ASSERT_EQ(undo.Error, "") << "round " << round;
         ASSERT_EQ(test::treeOf(dir.path()), before) << "round " << round;
@@ -252,15 +258,7 @@ TEST(UndoExecution, WholeAlphabetTreesComeBackByteForByte) {
         for (int n = int(random() % 3); n >= 0; --n)
             actions << rules[random() % rules.size()];
         p.files(files).actions(actions);
-        p->SetRenaming(random() % 2);
-        p->SetBreakOnError(random() % 2);
-        if (random() % 3 == 0)
-            p->SetTargetDir(dir.file("target/x"));
-        try {
-            RunLoop(p.project, test::realRun());
-        } catch (const EngineError&) {
-            // A new name that is no path ("<", "|", a control character) ends the run.
-        }
+        runWithRandomSettings(p, dir, random);
         ASSERT_EQ(UndoExecution(p.project).Error, "") << "round " << round;
         ASSERT_EQ(test::rawTree(dir.path()), before) << "round " << round;
     }
