@@ -6,10 +6,10 @@
 #include <vector>
 
 // The statuses of many entries of one folder read together. Where the kernel offers a
-// submission ring (io_uring), the requests go to it in large groups, which costs far less than
-// one system call per entry; elsewhere, or when the ring fails, each entry is read on its own.
-// The results are the same either way, except that on a network file system the ring takes the
-// attributes the client has cached rather than asking the server again.
+// submission ring (io_uring, through liburing), the requests go to it in groups of up to 256
+// instead of one system call each; elsewhere, or when the ring fails, each entry is read on its
+// own. The results are the same either way, except that on a network file system the ring takes
+// the attributes the client has cached rather than asking the server again.
 namespace zentavo::platform {
 
 class StatusBatch {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <liburing.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,20 @@ TEST(DirReader, ListsFoldersLargerThanOneReadAndDecodesNames) {
     EXPECT_TRUE(seen == expected);
 }
 
+namespace {
+
+// Whether the kernel lets this process set up a ring at all (it may be disabled or filtered), so
+// that a batch which falls back to single reads where it need not shows as a failure.
+bool kernelOffersRing() {
+    io_uring ring;
+    if (io_uring_queue_init(8, &ring, 0) != 0)
+        return false;
+    io_uring_queue_exit(&ring);
+    return true;
+}
+
+} // namespace
+
 TEST(StatusBatch, RingAndSingleReadsAgree) {
     TestDir dir;
     dir.write("a.txt", "abc");
@@ -140,6 +155,7 @@ TEST(StatusBatch, RingAndSingleReadsAgree) {
             EXPECT_EQ(out[i].lastWriteMs, single.lastWriteMs) << names[i];
             EXPECT_EQ(out[i].id, single.id) << names[i];
         }
+        EXPECT_EQ(batch.usesRing(), useRing && kernelOffersRing());
         batch.read(reader.fd(), {}, out);
         EXPECT_TRUE(out.empty());
     }
@@ -161,4 +177,6 @@ TEST(StatusBatch, ManyEntriesInOneCall) {
     ASSERT_EQ(out.size(), 600u);
     for (int i = 0; i < 600; ++i)
         EXPECT_EQ(out[static_cast<size_t>(i)].size, i);
+    // More requests than the ring holds went through it in several rounds.
+    EXPECT_EQ(batch.usesRing(), kernelOffersRing());
 }
