@@ -3,6 +3,7 @@
 #include "platform/file_name.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zentavo {
 
@@ -18,31 +19,45 @@ int hexValue(char c) {
     return -1;
 }
 
-QByteArray checksumField(QByteArrayView payload) {
+// The checksum of a line's fields as four hex digits.
+std::array<char, 4> checksumDigits(QByteArrayView payload) {
     const quint16 sum = qChecksum(payload);
-    QByteArray field(4, '0');
+    std::array<char, 4> digits;
     for (int i = 0; i < 4; ++i)
-        field[i] = kHex[(sum >> (12 - 4 * i)) & 0xF];
-    return field;
+        digits[size_t(i)] = kHex[(sum >> (12 - 4 * i)) & 0xF];
+    return digits;
+}
+
+// Ends the line that begins at start in out: a tab, the checksum of its fields, a line feed.
+void closeLine(QByteArray& out, qsizetype start) {
+    const std::array<char, 4> digits = checksumDigits(QByteArrayView(out).sliced(start));
+    out += '\t';
+    out.append(digits.data(), digits.size());
+    out += '\n';
 }
 
 } // namespace
 
+void appendJournalLine(QByteArray& out, std::initializer_list<QByteArrayView> fields) {
+    const qsizetype start = out.size();
+    bool first = true;
+    for (const QByteArrayView field : fields) {
+        if (!first)
+            out += '\t';
+        out += field;
+        first = false;
+    }
+    closeLine(out, start);
+}
+
 QByteArray journalLine(const QList<QByteArray>& fields) {
-    qsizetype size = 6 + fields.size();
-    for (const QByteArray& field : fields)
-        size += field.size();
     QByteArray line;
-    line.reserve(size);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += '\t';
         line += fields[i];
     }
-    const QByteArray sum = checksumField(line);
-    line += '\t';
-    line += sum;
-    line += '\n';
+    closeLine(line, 0);
     return line;
 }
 
@@ -51,7 +66,8 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
     if (tab < 0 || line.size() - tab != 5)
         return std::nullopt;
     const QByteArrayView payload = line.first(tab);
-    if (line.sliced(tab + 1) != checksumField(payload))
+    const std::array<char, 4> sum = checksumDigits(payload);
+    if (line.sliced(tab + 1) != QByteArrayView(sum.data(), sum.size()))
         return std::nullopt;
     return payload.toByteArray().split('\t');
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // The lines of a run's undo journal. Each line is its fields separated by tabs and ends with a
@@ -18,6 +19,8 @@ inline constexpr int kJournalVersion = 1;
 
 // The line of the fields: fields joined by tabs, the checksum and a line feed. Never fails.
 QByteArray journalLine(const QList<QByteArray>& fields);
+// Appends the line of the fields to out, building nothing on the side. Never fails.
+void appendJournalLine(QByteArray& out, std::initializer_list<QByteArrayView> fields);
 // The fields of one line without its line feed; nothing when the checksum does not match.
 std::optional<QList<QByteArray>> journalFields(QByteArrayView line);
 

@@ -6,12 +6,26 @@
 
 #include <QDir>
 
+#include <charconv>
+
 namespace zentavo {
 
 namespace {
 
 // Names tried when journals of the same millisecond and project already exist.
 constexpr int kNameAttempts = 100;
+
+// A step's id as its decimal digits, kept on the stack: a journal writes two ids for every file.
+class Decimal {
+public:
+    explicit Decimal(int value)
+        : m_end(std::to_chars(m_digits, m_digits + sizeof m_digits, value).ptr) {}
+    operator QByteArrayView() const { return QByteArrayView(m_digits, m_end); }
+
+private:
+    char m_digits[12];
+    const char* m_end;
+};
 
 } // namespace
 
@@ -37,30 +51,25 @@ void TRunJournalWriter::open(const QString& folder, const QString& projectFile, 
     if (!m_file.isOpen())
         fail(error);
     m_buffer.clear();
-    line({QByteArray(kJournalMagic.data(), kJournalMagic.size()),
-          QByteArray::number(kJournalVersion)});
-    line({"started", start.toString(Qt::ISODateWithMs).toUtf8()});
-    line({"project", journalPathField(projectFile)});
-    line({"action", moving ? "move" : "copy"});
-    line({"files", QByteArray::number(fileCount)});
+    appendJournalLine(m_buffer, {kJournalMagic, Decimal(kJournalVersion)});
+    appendJournalLine(m_buffer, {"started", start.toString(Qt::ISODateWithMs).toUtf8()});
+    appendJournalLine(m_buffer, {"project", journalPathField(projectFile)});
+    appendJournalLine(m_buffer, {"action", moving ? "move" : "copy"});
+    appendJournalLine(m_buffer, {"files", Decimal(fileCount)});
     handOver();
 }
 
-void TRunJournalWriter::line(const QList<QByteArray>& fields) {
-    m_buffer += journalLine(fields);
-}
-
 void TRunJournalWriter::intend(int id, bool move, const QString& source, const QString& target) {
-    line({"S", QByteArray::number(id), move ? "M" : "C", journalPathField(source),
-          journalPathField(target)});
+    appendJournalLine(m_buffer, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
+                                 journalPathField(target)});
 }
 
 void TRunJournalWriter::done(int id) {
-    line({"D", QByteArray::number(id)});
+    appendJournalLine(m_buffer, {"D", Decimal(id)});
 }
 
 void TRunJournalWriter::folderCreated(const QString& folder) {
-    line({"F", journalPathField(folder)});
+    appendJournalLine(m_buffer, {"F", journalPathField(folder)});
 }
 
 void TRunJournalWriter::handOver() {
@@ -73,7 +82,7 @@ void TRunJournalWriter::handOver() {
 }
 
 void TRunJournalWriter::replaced(int id) {
-    line({"R", QByteArray::number(id)});
+    appendJournalLine(m_buffer, {"R", Decimal(id)});
 }
 
 void TRunJournalWriter::abandon() noexcept {
@@ -92,11 +101,11 @@ void TRunJournalWriter::reopen(const QString& path) {
 }
 
 void TRunJournalWriter::undone(int id) {
-    line({"U", QByteArray::number(id)});
+    appendJournalLine(m_buffer, {"U", Decimal(id)});
 }
 
 void TRunJournalWriter::folderRemoved(const QString& folder) {
-    line({"RF", journalPathField(folder)});
+    appendJournalLine(m_buffer, {"RF", journalPathField(folder)});
 }
 
 void TRunJournalWriter::finishUndo() {
@@ -108,7 +117,8 @@ void TRunJournalWriter::finish() {
 }
 
 void TRunJournalWriter::closeWith(const char* tag) {
-    line({tag, QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
+    appendJournalLine(m_buffer,
+                      {tag, QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
     handOver();
     QString error;
     if (!m_file.sync(&error))

@@ -48,7 +48,6 @@ public:
     void finishUndo();
 
 private:
-    void line(const QList<QByteArray>& fields);
     // Writes the closing line with the time, hands everything over and syncs. Throws EngineError.
     void closeWith(const char* tag);
     [[noreturn]] void fail(const QString& reason);

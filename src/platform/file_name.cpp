@@ -99,35 +99,38 @@ QString decodeFileName(QByteArrayView bytes) {
 }
 
 QByteArray encodeFileName(QStringView name) {
-    QByteArray out;
-    out.reserve(name.size());
+    // Every code unit gives at most three bytes (a surrogate pair four for its two), so the bytes
+    // are written into room made once and the array is cut to what was written.
     const qsizetype n = name.size();
+    QByteArray out(n * 3, Qt::Uninitialized);
+    char* o = out.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = name[i].unicode();
         if (c == 0)
             return {};
         if (c < 0x80) {
-            out.append(char(c));
+            *o++ = char(c);
         } else if (c < 0x800) {
-            out.append(char(0xC0 | (c >> 6)));
-            out.append(char(0x80 | (c & 0x3F)));
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(c, name[i + 1].unicode());
             ++i;
-            out.append(char(0xF0 | (code >> 18)));
-            out.append(char(0x80 | ((code >> 12) & 0x3F)));
-            out.append(char(0x80 | ((code >> 6) & 0x3F)));
-            out.append(char(0x80 | (code & 0x3F)));
+            *o++ = char(0xF0 | (code >> 18));
+            *o++ = char(0x80 | ((code >> 12) & 0x3F));
+            *o++ = char(0x80 | ((code >> 6) & 0x3F));
+            *o++ = char(0x80 | (code & 0x3F));
         } else if (isEscape(c)) {
-            out.append(char(c - kEscapeBase));
+            *o++ = char(c - kEscapeBase);
         } else if (QChar::isSurrogate(c)) {
             return {};
         } else {
-            out.append(char(0xE0 | (c >> 12)));
-            out.append(char(0x80 | ((c >> 6) & 0x3F)));
-            out.append(char(0x80 | (c & 0x3F)));
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
