@@ -139,10 +139,20 @@ private:
 
 TJournalUndoResult UndoRunJournal(const QString& journalPath) {
     TJournalUndoResult result;
+    // The journal is held before it is read, so that a run still writing it, or another undo,
+    // is turned away rather than raced.
+    TRunJournalWriter writer;
+    try {
+        writer.reopen(journalPath);
+    } catch (const EngineError& e) {
+        result.Error = e.message();
+        return result;
+    }
     QFile file(journalPath);
     if (!file.open(QIODevice::ReadOnly)) {
         result.Error = QStringLiteral("Unable to read the undo journal\r\n'%1': %2")
                            .arg(journalPath, file.errorString());
+        writer.abandon();
         return result;
     }
     TRunJournal journal = readRunJournal(file.readAll());
@@ -150,13 +160,14 @@ TJournalUndoResult UndoRunJournal(const QString& journalPath) {
     result.Problems = journal.Problems;
     if (!journal.Valid) {
         result.Error = QStringLiteral("'%1' is no undo journal.").arg(journalPath);
+        writer.abandon();
         return result;
     }
-    if (journal.state() == TJournalState::Undone)
+    if (journal.state() == TJournalState::Undone) {
+        writer.abandon();
         return result;
-    TRunJournalWriter writer;
+    }
     try {
-        writer.reopen(journalPath);
         JournalUndo undo(journal, writer, result);
         if (undo.run())
             writer.finishUndo();

@@ -96,8 +96,14 @@ void TRunJournalWriter::reopen(const QString& path) {
     m_path = path;
     m_buffer.clear();
     QString error;
-    if (!m_file.openForAppend(path, &error))
+    bool busy = false;
+    if (!m_file.openForAppend(path, &error, &busy)) {
+        if (busy)
+            throw EngineError(QStringLiteral("The undo journal\r\n'%1'\r\nis in use: its run is "
+                                             "still going, or another undo works on it.")
+                                  .arg(path));
         fail(error);
+    }
 }
 
 void TRunJournalWriter::undone(int id) {

@@ -39,7 +39,8 @@ public:
     // journal then reads as interrupted. Never throws.
     void abandon() noexcept;
 
-    // An undo going over an existing journal: opens it for appending. Throws EngineError.
+    // An undo going over an existing journal: opens it for appending and holds it against other
+    // writers. Throws EngineError, also when the run or another undo still holds it.
     void reopen(const QString& path);
     // The step was taken back; kept until handOver.
     void undone(int id);

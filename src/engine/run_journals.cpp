@@ -88,7 +88,10 @@ TRunSummary summarizeRunJournal(const QString& path) {
         undone = undone || kind == "undone";
         partly = partly || kind == "U";
     }
-    summary.State = undone   ? QStringLiteral("undone")
+    // A journal held by its run or by an undo tells no final state yet.
+    const bool busy = !undone && platform::isJournalBusy(path);
+    summary.State = busy     ? QStringLiteral("in use")
+                    : undone ? QStringLiteral("undone")
                     : partly ? QStringLiteral("partly undone")
                     : ended  ? QStringLiteral("done")
                              : QStringLiteral("interrupted");

@@ -31,7 +31,7 @@ struct TRunSummary {
     QString Started;
     QString Project;
     int FileCount = 0;
-    QString State; // "done", "undone", "partly undone", "interrupted" or "unreadable"
+    QString State; // "done", "undone", "partly undone", "interrupted", "in use" or "unreadable"
 };
 
 // The summary of the journal; State "unreadable" when it cannot be read or has no heading.

@@ -1,11 +1,14 @@
 #include "platform/journal_file.h"
 
+#include "platform/advisory_lock.h"
 #include "platform/file_name.h"
+
 #include <QDir>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zentavo::platform {
@@ -31,14 +34,34 @@ bool JournalFile::create(const QString& path, QString* error, bool* existed) {
                   0600);
     if (existed)
         *existed = m_fd < 0 && errno == EEXIST;
-    return m_fd >= 0 || failWith(error);
+    if (m_fd < 0)
+        return failWith(error);
+    // A file this call created can be locked by no one else yet but by an undo that found it in
+    // the instant between; the run then stops like on any other failure.
+    if (!tryLockForWriting(m_fd)) {
+        failWith(error);
+        close();
+        return false;
+    }
+    return true;
 }
 
-bool JournalFile::openForAppend(const QString& path, QString* error) {
+bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy) {
     close();
+    if (busy)
+        *busy = false;
     const QByteArray name = encodeFileName(path);
     m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    return m_fd >= 0 || failWith(error);
+    if (m_fd < 0)
+        return failWith(error);
+    if (!tryLockForWriting(m_fd)) {
+        if (busy)
+            *busy = errno == EWOULDBLOCK;
+        failWith(error);
+        close();
+        return false;
+    }
+    return true;
 }
 
 bool JournalFile::write(const QByteArray& bytes, QString* error) {
@@ -67,6 +90,19 @@ void JournalFile::close() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+}
+
+bool isJournalBusy(const QString& path) {
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    int result;
+    do {
+        result = ::flock(fd, LOCK_SH | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    const bool busy = result != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy;
 }
 
 QString userStateFolder() {

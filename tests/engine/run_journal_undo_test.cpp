@@ -94,6 +94,27 @@ TEST(JournalUndo, ResumesAndNeverDeletesAnOnlyCopy) {
     EXPECT_FALSE(QFile::exists(copies.dir.file("1")));
 }
 
+// While the run writes its journal, an undo of it is turned away and the journal is listed as in
+// use; once the run has ended, the undo goes through.
+TEST(JournalUndo, RunStillGoingIsNotTakenBack) {
+    NumberedTree tree({"5", "6"}, true, false);
+    TRunOptions options = tree.options();
+    QStringList seen;
+    options.OnProgress = [&](int, int, const QString&, const QString&, bool, bool&) {
+        const QString journal = tree.journal();
+        const TJournalUndoResult undo = UndoRunJournal(journal);
+        seen << undo.Error.section(QLatin1Char('\n'), -1) << summarizeRunJournal(journal).State;
+        EXPECT_EQ(undo.UndoneCount, 0);
+    };
+    const TRunResult run = RunLoop(tree.p.project, options);
+    EXPECT_EQ(run.ProcessedCount, 2);
+    const QString busy = "is in use: its run is still going, or another undo works on it.";
+    EXPECT_EQ(seen, QStringList({busy, "in use", busy, "in use"}));
+    EXPECT_EQ(summarizeRunJournal(run.JournalPath).State, "done");
+    EXPECT_EQ(UndoRunJournal(run.JournalPath).Error, "");
+    EXPECT_EQ(test::treeOf(tree.dir.path()), tree.before);
+}
+
 // Random small trees with random chains and cycles, killed at a random step of the run: the
 // undo from the journal, with the disk looked at for the steps without a mark, brings back the
 // very tree of before.
