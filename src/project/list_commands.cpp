@@ -12,11 +12,8 @@ public:
     static QStringList& list(TZentavoProject& project, TProjectListKind kind) {
         return project.mutableList(kind);
     }
-    static QString* mirroredText(TZentavoProject& project, TProjectListKind kind) {
-        return project.mirroredText(kind);
-    }
-    static void changed(TZentavoProject& project, TProjectListKind kind, bool textKept) {
-        project.listChanged(kind, textKept);
+    static void changed(TZentavoProject& project, TProjectListKind kind) {
+        project.listChanged(kind);
     }
 };
 
@@ -25,16 +22,7 @@ template <typename Change> void TListCommand::change(Change&& apply) {
         return;
     }
     apply(TProjectListAccess::list(*FProject, FKind));
-    TProjectListAccess::changed(*FProject, FKind, false);
-}
-
-template <typename Change> void TListCommand::changeWithText(Change&& apply) {
-    if (!FProject) {
-        return;
-    }
-    QString* text = TProjectListAccess::mirroredText(*FProject, FKind);
-    apply(TProjectListAccess::list(*FProject, FKind), text);
-    TProjectListAccess::changed(*FProject, FKind, text != nullptr);
+    TProjectListAccess::changed(*FProject, FKind);
 }
 
 TReplaceListEntryCommand::TReplaceListEntryCommand(TZentavoProject* AProject,
@@ -82,34 +70,12 @@ TAddListCommand::TAddListCommand(TZentavoProject* AProject, TProjectListKind AKi
     : TListCommand(AProject, AKind, std::move(AType)), FLines(std::move(ALines)) {}
 
 int TAddListCommand::Execute() {
-    changeWithText([this](QStringList& list, QString* text) {
-        // Redone onto the empty list its undo left, the list and its text are exactly what the
-        // undo took away.
-        if (text && list.isEmpty() && !FText.isNull()) {
-            list = FLines;
-            text->swap(FText);
-            FText = QString();
-            return;
-        }
-        FText = QString();
-        appendLines(list, FLines, text);
-    });
+    change([this](QStringList& list) { list.append(FLines); });
     return 0;
 }
 
 void TAddListCommand::Undo() {
-    changeWithText([this](QStringList& list, QString* text) {
-        // When the list is the lines themselves, nothing remains, and the text, which is then
-        // exactly the lines' text, is kept for a redo instead of being written again.
-        if (text && !FLines.isEmpty() && list.constData() == FLines.constData() &&
-            list.size() == FLines.size()) {
-            list = QStringList();
-            FText.swap(*text);
-            *text = QString();
-            return;
-        }
-        removeFirstMatches(list, FLines, text);
-    });
+    change([this](QStringList& list) { removeFirstMatches(list, FLines); });
 }
 
 TRemoveListCommand::TRemoveListCommand(TZentavoProject* AProject, TProjectListKind AKind,
@@ -117,24 +83,11 @@ TRemoveListCommand::TRemoveListCommand(TZentavoProject* AProject, TProjectListKi
     : TListCommand(AProject, AKind, std::move(AType)), FEntries(std::move(AEntries)) {}
 
 int TRemoveListCommand::Execute() {
-    if (FOrder.empty() && !FEntries.isEmpty()) {
-        FOrder = parseEntryPositions(FEntries);
-        FLines.resize(FOrder.size());
-        for (size_t k = 0; k < FOrder.size(); ++k) {
-            FLines[k].position = FOrder[k].position;
-        }
+    if (!FParsed) {
+        FLines = parsePositionedLines(FEntries);
+        FParsed = true;
     }
-    changeWithText([this](QStringList& list, QString* text) {
-        removeAtPositions(list, FLines, text);
-        // Undo puts back each entry's own line. The deleted entry is kept in its stead when it
-        // is that very text, which spares a copy of every removed line.
-        for (size_t k = 0; k < FOrder.size(); ++k) {
-            const QStringView line = FOrder[k].line;
-            if (QStringView(FLines[k].line) != line) {
-                FLines[k].line = line.toString();
-            }
-        }
-    });
+    change([this](QStringList& list) { removeAtPositions(list, FLines); });
     FApplied = true;
     return 0;
 }
@@ -142,8 +95,7 @@ int TRemoveListCommand::Execute() {
 void TRemoveListCommand::Undo() {
     // A removal that failed changed nothing, so there is nothing to put back.
     if (FApplied) {
-        changeWithText(
-            [this](QStringList& list, QString* text) { insertAtPositions(list, FLines, text); });
+        change([this](QStringList& list) { insertAtPositions(list, FLines); });
         FApplied = false;
     }
 }

@@ -52,33 +52,27 @@ std::vector<PositionedLine> parsePositionedLines(const QStringList& entries) {
     return lines;
 }
 
-void removeAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QString* text) {
+void removeAtPositions(QStringList& list, const std::vector<PositionedLine>& lines) {
     if (lines.empty()) {
         return;
     }
     if (lines.back().position >= list.size()) {
         indexOutOfBounds(lines.back().position);
     }
-    // One pass from the first position: each deleted entry goes into its line, each kept one
-    // moves down once.
-    QString* entries = list.data();
+    // One pass from the first position: each kept entry moves down once.
     auto next = lines.begin();
     qsizetype kept = next->position;
     for (qsizetype i = kept; i < list.size(); ++i) {
         if (next != lines.end() && next->position == i) {
-            next->line.swap(entries[i]);
             ++next;
         } else {
-            entries[kept++].swap(entries[i]);
+            list[kept++].swap(list[i]);
         }
     }
     list.resize(kept);
-    if (text) {
-        joinListTextInto(*text, list);
-    }
 }
 
-void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QString* text) {
+void insertAtPositions(QStringList& list, const std::vector<PositionedLine>& lines) {
     if (lines.empty()) {
         return;
     }
@@ -89,22 +83,19 @@ void insertAtPositions(QStringList& list, std::vector<PositionedLine>& lines, QS
             indexOutOfBounds(lines[k].position);
         }
     }
-    // Merges from the back into the grown list, so every entry moves once and in place.
-    qsizetype from = list.size() - 1;
-    list.resize(list.size() + qsizetype(lines.size()));
-    QString* entries = list.data();
-    size_t k = lines.size();
-    for (qsizetype to = list.size() - 1; k > 0; --to) {
-        if (lines[k - 1].position == to) {
-            entries[to].swap(lines[k - 1].line);
-            --k;
-        } else {
-            entries[to].swap(entries[from--]);
+    QStringList merged;
+    merged.reserve(list.size() + qsizetype(lines.size()));
+    auto next = lines.begin();
+    for (QString& entry : list) {
+        for (; next != lines.end() && next->position == merged.size(); ++next) {
+            merged.append(next->line);
         }
+        merged.append(std::move(entry));
     }
-    if (text) {
-        joinListTextInto(*text, list);
+    for (; next != lines.end(); ++next) {
+        merged.append(next->line);
     }
+    list = std::move(merged);
 }
 
 } // namespace zentavo

@@ -70,9 +70,6 @@ protected:
         : TProjectCommand(AProject), FKind(AKind), FType(std::move(AType)) {}
     // Runs the change on the project's list, then rebuilds the list's text once.
     template <typename Change> void change(Change&& apply);
-    // Runs the change on the project's list and its text, which the change keeps the joined list
-    // when it is given one; when it is not (nullptr), the text is rebuilt afterwards.
-    template <typename Change> void changeWithText(Change&& apply);
 
     TProjectListKind FKind;
     QString FType;
@@ -115,7 +112,7 @@ private:
 class TAddListCommand : public TListCommand {
 public:
     int Execute() override;
-    // Deletes, for each stored line in order, the first entry equal to it ignoring case.
+    // Deletes, for each stored line in order, the first entry equal to it by the platform's rule.
     void Undo() override;
     void Redo() override { Execute(); }
 
@@ -125,8 +122,6 @@ protected:
 
 private:
     QStringList FLines;
-    // While undone from a list that held just the lines: their joined text, for the redo.
-    QString FText;
 };
 
 class TRemoveListCommand : public TListCommand {
@@ -145,9 +140,9 @@ protected:
 private:
     // Const, so that reading an entry never copies a list shared with the caller.
     const QStringList FEntries;
-    std::vector<EntryPosition> FOrder;
-    // While applied, the deleted lines; while undone, empty (they are back in the list).
+    // The entries parsed (by the first Execute): positions in ascending order and their lines.
     std::vector<PositionedLine> FLines;
+    bool FParsed = false;
     bool FApplied = false;
 };
 

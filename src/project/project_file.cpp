@@ -95,7 +95,6 @@ void TZentavoProject::assignFromFile(const ComponentProperty& p) {
                 wrongKind(p, "a string");
             }
             listText(mirrored.kind) = p.text;
-            FListTextRead[int(mirrored.kind)] = true;
             return;
         }
     }
@@ -162,9 +161,7 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
         // missing final one make the text differ from what rebuilding it gives.
         bool joined = false;
         mutableList(mirrored.kind) = splitListText(listText(mirrored.kind), &joined);
-        if (joined) {
-            FListTextRead[int(mirrored.kind)] = false;
-        } else {
+        if (!joined) {
             listChanged(mirrored.kind);
         }
     }

@@ -4,9 +4,6 @@
 #include "project/project_commands.h"
 #include "project/project_error.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace zentavo {
 
 namespace {
@@ -38,7 +35,6 @@ void TZentavoProject::SetToDefaults() {
     FFiles.clear();
     FFilenameActions.clear();
     FExtensionActions.clear();
-    std::fill(std::begin(FListTextRead), std::end(FListTextRead), false);
     FLogFile.clear();
     FAppendLog = false;
     FLogType = 0;
@@ -96,15 +92,8 @@ QString& TZentavoProject::listText(TProjectListKind kind) {
     return FExtensionActions;
 }
 
-QString* TZentavoProject::mirroredText(TProjectListKind kind) {
-    return FListTextRead[int(kind)] ? nullptr : &listText(kind);
-}
-
-void TZentavoProject::listChanged(TProjectListKind kind, bool textKept) {
-    if (!textKept) {
-        joinListTextInto(listText(kind), mutableList(kind));
-    }
-    FListTextRead[int(kind)] = false;
+void TZentavoProject::listChanged(TProjectListKind kind) {
+    listText(kind) = joinListText(mutableList(kind));
     SetModified(true);
 }
 

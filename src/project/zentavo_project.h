@@ -182,12 +182,8 @@ private:
 
     QStringList& mutableList(TProjectListKind kind);
     QString& listText(TProjectListKind kind);
-    // The list's text while it is the joined list, which an edit may then change in place;
-    // nullptr while the text was read from a file and the list not yet split from it.
-    QString* mirroredText(TProjectListKind kind);
-    // What a list's change notification does: rebuild its text (unless the edit kept it the
-    // joined list) and mark the project modified.
-    void listChanged(TProjectListKind kind, bool textKept = false);
+    // What a list's change notification does: rebuild its text and mark the project modified.
+    void listChanged(TProjectListKind kind);
     void clearList(TProjectListKind kind);
     void record(IktUndoRedoCommandPtr command);
     // Drops the file-list entries a list cannot keep into FRefusedFiles; true when any.
@@ -232,8 +228,6 @@ private:
     std::optional<bool> FRunRenaming;
     TUndoRedoManager FUndoRedoManager;
     int FLockCount = 0;
-    // Per list kind: the text was assigned without the list following it.
-    bool FListTextRead[3] = {false, false, false};
 };
 
 // Holds a project locked for its lifetime, so that an error cannot leave it locked.

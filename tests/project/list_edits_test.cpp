@@ -1,5 +1,5 @@
-#include "project/list_edits.h"
 #include "platform/paths.h"
+#include "project/list_edits.h"
 #include "project/project_error.h"
 
 #include <QRandomGenerator>
@@ -33,19 +33,6 @@ TEST(ListText, SplitsAtEveryLineBreakWithoutATrailingEmptyEntry) {
     EXPECT_EQ(joinListText({}), "");
 }
 
-TEST(ListText, RebuildingInPlaceNeverWritesIntoASharedText) {
-    QString text = joinListText({"first entry", "second entry"});
-    const QString copy = text;
-    joinListTextInto(text, {"x"});
-    EXPECT_EQ(text, "x\r\n");
-    EXPECT_EQ(copy, "first entry\r\nsecond entry\r\n");
-    // Unshared, the block is reused for a shorter and then a longer list.
-    joinListTextInto(text, {});
-    EXPECT_EQ(text, "");
-    joinListTextInto(text, {"a", "bb", "ccc"});
-    EXPECT_EQ(text, "a\r\nbb\r\nccc\r\n");
-}
-
 // The one-pass removal must match deleting the first equal entry once per line, in order, by
 // the platform's rule for entries.
 TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
@@ -75,10 +62,8 @@ TEST(ListEdits, RemovingFirstMatchesEqualsTheOneByOneDefinition) {
                 }
             }
         }
-        QString text = joinListText(list);
-        removeFirstMatches(list, lines, &text);
+        removeFirstMatches(list, lines);
         ASSERT_EQ(list, expected);
-        ASSERT_EQ(text, joinListText(expected)) << "the text shrinks along with the list";
     }
 }
 
@@ -88,35 +73,25 @@ TEST(ListEdits, RemovingAndInsertingAtPositionsAreInverse) {
         list.append(QString::number(i));
     }
     const QStringList original = list;
-    QString text = joinListText(list);
-    const QString originalText = text;
-    auto lines = parsePositionedLines({"11=x", "8=x", "10=x", "0=x", "9=x"});
+    const auto lines = parsePositionedLines({"11=11", "8=8", "10=10", "0=0", "9=9"});
     ASSERT_EQ(lines.front().position, 0);
     ASSERT_EQ(lines.back().position, 11);
-    removeAtPositions(list, lines, &text);
+    removeAtPositions(list, lines);
     EXPECT_EQ(list, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(text, joinListText(list));
-    // The deleted entries are moved into the lines, in the lines' order.
-    for (const PositionedLine& line : lines) {
-        EXPECT_EQ(line.line, QString::number(line.position));
-    }
-    insertAtPositions(list, lines, &text);
+    insertAtPositions(list, lines);
     EXPECT_EQ(list, original);
-    EXPECT_EQ(text, originalText);
     EXPECT_EQ(original.size(), 12) << "the shared copy is not written into";
-    EXPECT_EQ(originalText, joinListText(original)) << "the shared text is not written into";
 }
 
-// Random removals and insertions of lines of every length (the empty one too) keep the text the
-// joined list, whether the text is shared or not.
-TEST(ListEdits, TextsFollowRemovalsAndInsertionsAtPositions) {
+// Random removals and insertions at scattered positions and in blocks give what removing and
+// inserting the entries one by one gives.
+TEST(ListEdits, RemovalsAndInsertionsAtPositionsMatchOneByOne) {
     QRandomGenerator random(11);
     for (int round = 0; round < 300; ++round) {
         QStringList list;
         for (int i = random.bounded(1, 60); i > 0; --i) {
             list.append(QString(random.bounded(4), QChar(u'a' + random.bounded(26))));
         }
-        // Scattered positions rebuild the text; a block or two of neighbours change it in place.
         const bool blocks = round % 3 == 0;
         const qsizetype first = random.bounded(list.size());
         const qsizetype last = first + random.bounded(list.size() - first);
@@ -128,25 +103,19 @@ TEST(ListEdits, TextsFollowRemovalsAndInsertionsAtPositions) {
                 entries.append(QString::number(i) + '=' + QString(random.bounded(3), u'z'));
             }
         }
-        QString text = joinListText(list);
-        const QString shared = round % 2 ? text : QString();
-        auto lines = parsePositionedLines(entries);
-        removeAtPositions(list, lines, &text);
-        ASSERT_EQ(text, joinListText(list));
-        for (auto& line : lines) {
-            line.line = QString(random.bounded(5), u'y');
+        const auto lines = parsePositionedLines(entries);
+        QStringList expected = list;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            expected.removeAt(line->position);
         }
-        insertAtPositions(list, lines, &text);
-        ASSERT_EQ(text, joinListText(list));
-        if (round % 2) {
-            ASSERT_NE(shared.data(), text.data());
+        removeAtPositions(list, lines);
+        ASSERT_EQ(list, expected);
+        for (const PositionedLine& line : lines) {
+            expected.insert(line.position, line.line);
         }
+        insertAtPositions(list, lines);
+        ASSERT_EQ(list, expected);
     }
-    QString text = "a\r\n";
-    appendListText(text, {"", "bc"});
-    EXPECT_EQ(text, "a\r\n\r\nbc\r\n");
-    EXPECT_EQ(lineOffset({"ab", "", "c"}, 2), 6);
-    EXPECT_EQ(lineOffset({"ab", "", "c"}, 9), 9);
 }
 
 TEST(ListEdits, PositionsAreOrderedWhetherDenseOrSparse) {
