@@ -5,6 +5,8 @@
 #include "engine/folder_chain.h"
 #include "engine/journal_undo.h"
 #include "engine/run_checks.h"
+#include "engine/run_journals.h"
+#include "platform/date_time_text.h"
 #include "platform/file_ops.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
@@ -45,6 +47,7 @@ bool TRunController::runChecks(bool isTest) {
         if (!m_dialogs.AskOkCancel(question))
             return false;
         UndoEnabled = false;
+        Journal.clear();
     }
     QStringList created;
     if (UseTargetFolder) {
@@ -104,7 +107,7 @@ void TRunController::ExecuteProject(bool isTest) {
     }
     m_processed = result.ProcessedCount;
     if (!isTest)
-        m_journal = result.JournalPath;
+        Journal = result.JournalPath;
     if (!result.CurrentError.isEmpty())
         m_dialogs.ShowError(result.CurrentError);
     if (!isTest)
@@ -147,9 +150,9 @@ void TRunController::showFinalMessage(bool isTest) {
 }
 
 void TRunController::UndoExecution() {
-    if (!m_journal.isEmpty()) {
+    if (!Journal.isEmpty()) {
         // The journal holds every step of the run; the project's records are taken back by it.
-        const TJournalUndoResult result = UndoRunJournal(m_journal);
+        const TJournalUndoResult result = UndoRunJournal(Journal);
         if (!result.Error.isEmpty()) {
             m_dialogs.ShowError(result.Error);
             return;
@@ -165,10 +168,24 @@ void TRunController::UndoExecution() {
         m_dialogs.ShowError(result.Error);
         return;
     }
-    m_journal.clear();
+    Journal.clear();
     m_screenLog.clear();
     UndoHint = RunController::tr("Undo Execution");
     UndoEnabled = false;
+}
+
+TOfferedUndo unfinishedRunUndo(const QString& journalFolder) {
+    const QStringList journals = runJournals(journalFolder);
+    if (journals.isEmpty())
+        return {};
+    const TRunSummary run = summarizeRunJournal(journals.first());
+    if (run.State != QLatin1String("interrupted") && run.State != QLatin1String("partly undone"))
+        return {};
+    const QDateTime started = QDateTime::fromString(run.Started, Qt::ISODateWithMs);
+    return {journals.first(), RunController::tr("Undo Execution (%1 - %2)")
+                                  .arg(platform::extractFileName(run.Project),
+                                       platform::DateTimeTextFormatter::dateAndTime().format(
+                                           started.toMSecsSinceEpoch()))};
 }
 
 } // namespace zentavo

@@ -59,6 +59,9 @@ public:
     // The state of "Undo Execution" (button and menu item) and the button's hint.
     bool UndoEnabled = false;
     QString UndoHint = QStringLiteral("Undo Execution");
+    // The undo journal of the run "Undo Execution" takes back: the last real run's, or one the
+    // window offers (see unfinishedRunUndo); empty when there is none.
+    QString Journal;
 
 private:
     bool runChecks(bool isTest);
@@ -70,8 +73,16 @@ private:
     std::vector<TPreviewRow> m_previewRows;
     QStringList m_screenLog;
     int m_processed = 0;
-    QString m_journal; // the undo journal of the last real run
 };
+
+// What "Undo Execution" offers when the window has no run of its own to undo: the user's newest
+// run when it was interrupted (a crash, a kill, a failure) or its undo stopped part-way, so that
+// it can be taken back after a restart. Journal is empty when there is no such run. Never fails.
+struct TOfferedUndo {
+    QString Journal;
+    QString Hint; // "Undo Execution (project - start time)"
+};
+TOfferedUndo unfinishedRunUndo(const QString& journalFolder);
 
 // The text of the final message for a real run's count. Never fails.
 QString processedMessage(int count);

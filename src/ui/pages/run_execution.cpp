@@ -3,6 +3,7 @@
 #include "ui/pages/run_pages.h"
 
 #include "engine/run_controller.h"
+#include "engine/run_journals.h"
 #include "grid/string_grid.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
@@ -61,6 +62,7 @@ void TRunPages::ExecuteProject(bool test) {
     controller.XmlScreenLog = m_host.Settings().XMLLog;
     controller.UndoEnabled = m_undoExecution->isEnabled();
     controller.UndoHint = m_undoHint;
+    controller.Journal = m_journal;
     controller.LoopOptions = LoopOptions;
     // The loop asks the clock first; that tells a run that got past its checks.
     bool loopStarted = false;
@@ -85,8 +87,10 @@ void TRunPages::ExecuteProject(bool test) {
     // A test run that ended by an error shows no rows of its own, never those of an earlier run.
     if (test && loopStarted && !session.ResultsShown())
         m_previewGrid->DeleteAllRows();
-    if (!test)
+    if (!test) {
+        m_journal = controller.Journal;
         setUndoState(controller.UndoEnabled, controller.UndoHint);
+    }
 }
 
 void TRunPages::UndoExecution() {
@@ -99,7 +103,9 @@ void TRunPages::UndoExecution() {
     TRunController controller(project, session);
     controller.UndoEnabled = m_undoExecution->isEnabled();
     controller.UndoHint = m_undoHint;
+    controller.Journal = m_journal;
     session.Run(project, [&] { controller.UndoExecution(); });
+    m_journal = controller.Journal;
     if (!controller.UndoEnabled)
         m_log->setStringList({});
     setUndoState(controller.UndoEnabled, controller.UndoHint);
@@ -107,7 +113,11 @@ void TRunPages::UndoExecution() {
 }
 
 void TRunPages::ResetUndoExecution() {
-    setUndoState(false, kUndoExecution);
+    const TOfferedUndo offered = unfinishedRunUndo(
+        LoopOptions.JournalFolder.isEmpty() ? runJournalFolder() : LoopOptions.JournalFolder);
+    m_journal = offered.Journal;
+    setUndoState(!offered.Journal.isEmpty(),
+                 offered.Journal.isEmpty() ? kUndoExecution : offered.Hint);
 }
 
 void TRunPages::setUndoState(bool enabled, const QString& hint) {

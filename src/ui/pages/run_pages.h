@@ -51,7 +51,8 @@ public:
     // Undoes the last real run off the window thread; its error is shown and the undo stays
     // enabled. Afterwards the folder browser is rescanned when it shows the target folder.
     void UndoExecution();
-    // Forgets the last run's undo (after New or Open).
+    // Forgets the last run's undo (at start, after New or Open); offers instead the undo of the
+    // user's newest run when that was interrupted or its undo stopped part-way.
     void ResetUndoExecution();
     // Whether a run or an undo is going on.
     bool Running() const { return m_running; }
@@ -97,6 +98,7 @@ private:
     QSplitter* m_executeSplitter = nullptr;
     bool m_panelSized = false;
     QString m_undoHint;
+    QString m_journal; // the journal "Undo Execution" takes back; empty: the project's records
     bool m_running = false;
 };
 

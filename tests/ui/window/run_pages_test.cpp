@@ -3,6 +3,7 @@
 // the progress dialog, with the files checked on disk.
 #include "window/test_window.h"
 
+#include "engine/engine_error.h"
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -27,7 +28,7 @@ using namespace zentavo::ui;
 namespace {
 
 struct RunWindow : TestWindow {
-    RunWindow() {
+    explicit RunWindow(const QString& stateFolder = QString()) : TestWindow(stateFolder) {
         form->RunPages()->OpenFile = [](const QString&) {};
     }
     // Opens the project that setUp makes, saved as job.zvp in the test folder.
@@ -279,6 +280,41 @@ TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
               moved == 1 ? QStringLiteral("1 file succesffully processed.")
                          : QStringLiteral("%1 files succesffully processed.").arg(moved));
     EXPECT_TRUE(w.undoEnabled());
+}
+
+// A run that died half-way (here by an error thrown from inside it) is offered for undo by the
+// next window from its journal, and taken back exactly.
+TEST(RunPages, InterruptedRunIsOfferedForUndoAfterARestart) {
+    auto first = std::make_unique<RunWindow>();
+    const QString a = first->dir.write("src/a.txt", "1");
+    const QString b = first->dir.write("src/b.txt", "2");
+    first->open([&](TZentavoProject& p) {
+        p.AddFiles({a, b});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetRenaming(true);
+    });
+    first->run().LoopOptions.BeforeFileOperation = [&](const QString& source, const QString&) {
+        if (source == b)
+            throw EngineError(QStringLiteral("the process dies"));
+    };
+    first->prompts->answers = {Yes};
+    first->trigger("MnuExecute");
+    EXPECT_EQ(first->files("src"), QStringList({"A.txt", "b.txt"}));
+    const QString state = first->dir.file("state");
+    first->form.reset();
+
+    RunWindow next(state);
+    ASSERT_TRUE(next.undoEnabled());
+    const QString hint = next.run().UndoExecutionButton()->toolTip();
+    EXPECT_TRUE(hint.startsWith("Undo Execution (job.zvp - ")) << hint.toStdString();
+    next.trigger("MnuUndoExecution");
+    EXPECT_EQ(next.prompts->errors, QStringList());
+    EXPECT_EQ(first->files("src"), QStringList({"a.txt", "b.txt"}));
+    EXPECT_FALSE(next.undoEnabled());
+
+    // Once taken back, it is offered no more.
+    RunWindow third(state);
+    EXPECT_FALSE(third.undoEnabled());
 }
 
 TEST(RunPages, FailedRunShowsTheEngineMessageAndKeepsTheLog) {

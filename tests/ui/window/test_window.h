@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window as the window tests meet it: scripted prompts, a settings file of its own in a
-// fresh folder, and look-ups of its controls and commands by object name.
+// The main window as the window tests meet it: scripted prompts, a settings file and a state
+// folder (the journals of its runs) of its own in a fresh folder, and look-ups of its controls and
+// commands by object name.
 #include "common/temp_dir.h"
 #include "grid/print_qt.h"
 #include "window/scripted_prompts.h"
@@ -19,7 +20,10 @@ struct TestWindow {
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<zentavo::ui::TForm1> form;
 
-    TestWindow() {
+    // stateFolder: the state folder of a window "restarted" after another; a fresh one if empty.
+    explicit TestWindow(const QString& stateFolder = QString()) {
+        qputenv("XDG_STATE_HOME",
+                (stateFolder.isEmpty() ? dir.file(QStringLiteral("state")) : stateFolder).toUtf8());
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         form = std::make_unique<zentavo::ui::TForm1>(std::move(scripted),
