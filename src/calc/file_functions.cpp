@@ -14,21 +14,17 @@ namespace zentavo {
 namespace {
 
 using platform::FileKind;
-using platform::FileStatus;
 
 bool hasWildcards(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// The entry a name stands for: the entry of exactly that name when there is one (a name may hold
-// "*" and "?" here), else, for a name with wildcards, the first entry of its folder in name order
-// that the pattern matches. Kind Missing when there is none.
-FileStatus entryOf(const QString& name) {
-    if (name.isEmpty())
-        return {};
-    const FileStatus exact = platform::fileStatus(name);
-    if (exact.kind != FileKind::Missing || !hasWildcards(name))
-        return exact;
+// The path of the entry a name stands for: the name itself when it has no wildcards or an entry of
+// exactly that name exists (a name may hold "*" and "?" here), else the first entry of its folder
+// in name order that the pattern matches; the empty text when there is none.
+QString entryPath(const QString& name) {
+    if (!hasWildcards(name) || platform::pathExists(name))
+        return name;
     const QString folder = platform::extractFilePath(name);
     const TFileMask mask(platform::extractFileName(name));
     platform::DirReader reader(folder.isEmpty() ? QStringLiteral(".") : folder);
@@ -37,7 +33,7 @@ FileStatus entryOf(const QString& name) {
         if (mask.matches(reader.name()) && (first.isNull() || reader.name() < first))
             first = reader.name();
     }
-    return first.isNull() ? FileStatus{} : platform::fileStatus(folder + first);
+    return first.isNull() ? QString() : folder + first;
 }
 
 TFunctionValue fileCreated(const FunctionCall& c) {
@@ -52,11 +48,10 @@ TFunctionValue fileLastAccessed(const FunctionCall& c) {
     return serialValue(fileLastAccessTime(c.string(0)), fptDateTime);
 }
 
+// The low 32 bits of the size, read as unsigned.
 TFunctionValue fileSizeOf(const FunctionCall& c) {
-    const FileStatus status = entryOf(c.string(0));
-    if (status.kind == FileKind::Missing || status.kind == FileKind::Folder)
-        return numberValue(0);
-    return numberValue(static_cast<double>(static_cast<quint64>(status.size) & 0xFFFFFFFFu));
+    const quint64 size = static_cast<quint64>(fileSize(entryPath(c.string(0))));
+    return numberValue(static_cast<double>(size & 0xFFFFFFFFu));
 }
 
 TFunctionValue fileExists(const FunctionCall& c) {

@@ -4,6 +4,7 @@
 #include "common/temp_dir.h"
 #include "platform/file_name.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace zentavo;
@@ -55,6 +56,12 @@ TEST(FileFunctions, ExistingFilesAndFolders) {
     EXPECT_EQ(call("file_size", file).text, u"9"_qs);
     EXPECT_EQ(call("file_size", dir.file(u"sub/*.bin"_qs)).text, u"70"_qs);
     EXPECT_EQ(call("file_size", dir.path()).text, u"0"_qs);
+    // Only the low 32 bits of the size count.
+    QFile big(dir.file(u"big.bin"_qs));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(4LL * 1024 * 1024 * 1024 + 7));
+    big.close();
+    EXPECT_EQ(call("file_size", big.fileName()).text, u"7"_qs);
     EXPECT_EQ(call("file_exists", file).text, u"True"_qs);
     EXPECT_EQ(call("file_exists", dir.file(u"sub"_qs)).text, u"False"_qs);
     EXPECT_EQ(call("dir_exists", dir.file(u"sub"_qs)).text, u"True"_qs);
