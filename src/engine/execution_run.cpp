@@ -544,6 +544,8 @@ bool TExecutionRun::openJournal(int fileCount) {
             m_options.JournalFolder.isEmpty() ? runJournalFolder() : m_options.JournalFolder,
             m_project.FileName(), m_project.Renaming(), fileCount, QDateTime::currentDateTime());
         m_result.JournalPath = m_journal->path();
+        if (m_options.JournalOpened)
+            m_options.JournalOpened(m_result.JournalPath);
     } catch (const EngineError& e) {
         m_journal.reset();
         fail(e.message());

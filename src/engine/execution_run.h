@@ -41,6 +41,9 @@ struct TRunOptions {
     std::function<void(const QString& source, const QString& target)> BeforeFileOperation;
     // Where a real run writes its undo journal; the user's journal folder when empty.
     QString JournalFolder;
+    // Told the journal's path once a real run has created it, so that a caller knows it also when
+    // the run ends by an error.
+    std::function<void(const QString& journal)> JournalOpened;
 };
 
 struct TRunResult {

@@ -96,6 +96,9 @@ void TRunController::ExecuteProject(bool isTest) {
         return m_dialogs.AskOverwrite(
             RunController::tr("File '%1' already exists. Overwrite it?").arg(target));
     };
+    // A run that ends by an error has done some of its steps all the same: its journal is the
+    // record of them.
+    options.JournalOpened = [this](const QString& journal) { Journal = journal; };
     TRunResult result;
     try {
         result = RunLoop(m_project, options);
@@ -106,8 +109,6 @@ void TRunController::ExecuteProject(bool isTest) {
         return;
     }
     m_processed = result.ProcessedCount;
-    if (!isTest)
-        Journal = result.JournalPath;
     if (!result.CurrentError.isEmpty())
         m_dialogs.ShowError(result.CurrentError);
     if (!isTest)

@@ -282,24 +282,34 @@ TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
     EXPECT_TRUE(w.undoEnabled());
 }
 
-// A run that died half-way (here by an error thrown from inside it) is offered for undo by the
-// next window from its journal, and taken back exactly.
-TEST(RunPages, InterruptedRunIsOfferedForUndoAfterARestart) {
-    auto first = std::make_unique<RunWindow>();
-    const QString a = first->dir.write("src/a.txt", "1");
-    const QString b = first->dir.write("src/b.txt", "2");
-    first->open([&](TZentavoProject& p) {
+namespace {
+
+// Runs a renaming of a.txt and b.txt to upper case that dies (by an error thrown from inside it)
+// before b.txt, as a crash would.
+void runThatDies(RunWindow& w) {
+    const QString a = w.dir.write("src/a.txt", "1");
+    const QString b = w.dir.write("src/b.txt", "2");
+    w.open([&](TZentavoProject& p) {
         p.AddFiles({a, b});
         p.AddActions({QStringLiteral("TO_UPPER")});
         p.SetRenaming(true);
     });
-    first->run().LoopOptions.BeforeFileOperation = [&](const QString& source, const QString&) {
+    w.run().LoopOptions.BeforeFileOperation = [b](const QString& source, const QString&) {
         if (source == b)
             throw EngineError(QStringLiteral("the process dies"));
     };
-    first->prompts->answers = {Yes};
-    first->trigger("MnuExecute");
-    EXPECT_EQ(first->files("src"), QStringList({"A.txt", "b.txt"}));
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+    EXPECT_EQ(w.files("src"), QStringList({"A.txt", "b.txt"}));
+}
+
+} // namespace
+
+// A run that died half-way is offered for undo by the next window, from its journal, and taken
+// back exactly; once taken back, it is offered no more.
+TEST(RunPages, InterruptedRunIsOfferedForUndoAfterARestart) {
+    auto first = std::make_unique<RunWindow>();
+    runThatDies(*first);
     const QString state = first->dir.file("state");
     first->form.reset();
 
@@ -312,9 +322,21 @@ TEST(RunPages, InterruptedRunIsOfferedForUndoAfterARestart) {
     EXPECT_EQ(first->files("src"), QStringList({"a.txt", "b.txt"}));
     EXPECT_FALSE(next.undoEnabled());
 
-    // Once taken back, it is offered no more.
     RunWindow third(state);
     EXPECT_FALSE(third.undoEnabled());
+}
+
+// The window that saw its run die takes it back through the journal too, so that no later
+// window offers it again.
+TEST(RunPages, RunEndedByAnErrorIsTakenBackFromItsJournal) {
+    RunWindow w;
+    runThatDies(w);
+    ASSERT_TRUE(w.undoEnabled());
+    w.trigger("MnuUndoExecution");
+    EXPECT_EQ(w.files("src"), QStringList({"a.txt", "b.txt"}));
+    EXPECT_FALSE(w.undoEnabled());
+    RunWindow next(w.dir.file("state"));
+    EXPECT_FALSE(next.undoEnabled());
 }
 
 TEST(RunPages, FailedRunShowsTheEngineMessageAndKeepsTheLog) {
