@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
     QTemporaryDir demo;
+    // The journals of the user's own runs stay out of the pictures.
+    qputenv("XDG_STATE_HOME", (demo.path() + QStringLiteral("/state")).toUtf8());
     const QString projectFile = makeDemo(demo.path());
     QDir::setCurrent(demo.path() + QStringLiteral("/photos"));
 
