@@ -20,6 +20,8 @@ constexpr int kMaxIdleRounds = 10000;
 // that stay alive until they complete.
 struct StatusBatch::Ring {
     io_uring ring{};
+    // Only a ring the kernel gave is closed: closing the zeroed one would close descriptor 0.
+    bool opened = false;
     bool broken = false;
     std::vector<struct statx> buffers;
     std::vector<int> results;
@@ -27,13 +29,15 @@ struct StatusBatch::Ring {
     // A ring from the kernel, or none where the kernel offers none or refuses one.
     static std::unique_ptr<Ring> open() {
         auto r = std::make_unique<Ring>();
-        if (io_uring_queue_init(kRingEntries, &r->ring, 0) != 0)
-            return nullptr;
-        return r;
+        r->opened = io_uring_queue_init(kRingEntries, &r->ring, 0) == 0;
+        return r->opened ? std::move(r) : nullptr;
     }
 
     // Closing the ring ends every request first, so the buffers outlive them.
-    ~Ring() { io_uring_queue_exit(&ring); }
+    ~Ring() {
+        if (opened)
+            io_uring_queue_exit(&ring);
+    }
 
     // Runs one statx request per name; results[i] is 0 or the negative error of name i. False
     // when the ring stopped working, in which case requests may still be pending: the ring is

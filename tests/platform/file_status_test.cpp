@@ -10,7 +10,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <liburing.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -159,6 +164,50 @@ TEST(StatusBatch, RingAndSingleReadsAgree) {
         batch.read(reader.fd(), {}, out);
         EXPECT_TRUE(out.empty());
     }
+}
+
+// A kernel that refuses rings (a container's system-call filter may) leaves the batch reading each
+// entry on its own, and every descriptor of the process open. Run in a child process, which alone
+// gets the filter.
+TEST(StatusBatch, RefusedRingFallsBackToSingleReads) {
+    TestDir dir;
+    dir.write("a.txt", "abc");
+    dir.write("b.txt", "defg");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            _exit(2);
+        // Descriptor 0 is open (on /dev/null when the test runs without input), so that closing
+        // it shows.
+        if (fcntl(0, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) != 0)
+            _exit(2);
+        int code = 0;
+        {
+            StatusBatch batch;
+            std::vector<FileStatus> out;
+            DirReader reader(dir.path());
+            batch.read(reader.fd(), {"a.txt", "b.txt", "missing"}, out);
+            if (batch.usesRing() || out.size() != 3 || out[0].size != 3 || out[1].size != 4 ||
+                out[2].kind != FileKind::Missing)
+                code = 3;
+        }
+        if (fcntl(0, F_GETFD) < 0)
+            code = 4;
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no set-up, 3: wrong statuses, 4: descriptor 0 closed";
 }
 
 TEST(StatusBatch, ManyEntriesInOneCall) {
