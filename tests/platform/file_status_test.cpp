@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 using namespace zentavo::platform;
 
@@ -166,48 +167,69 @@ TEST(StatusBatch, RingAndSingleReadsAgree) {
     }
 }
 
-// A kernel that refuses rings (a container's system-call filter may) leaves the batch reading each
-// entry on its own, and every descriptor of the process open. Run in a child process, which alone
-// gets the filter.
-TEST(StatusBatch, RefusedRingFallsBackToSingleReads) {
+namespace {
+
+// Makes the system call fail with EPERM for the rest of the calling process.
+bool refuseSystemCall(int number) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(number), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+} // namespace
+
+// A kernel that refuses rings (a container's system-call filter may), or a ring that fails once
+// made, leaves the batch reading each entry on its own, with the same statuses, and every
+// descriptor of the process open. Each case runs in a child process, which alone gets the filter.
+TEST(StatusBatch, RefusedOrFailingRingFallsBackToSingleReads) {
     TestDir dir;
     dir.write("a.txt", "abc");
     dir.write("b.txt", "defg");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog program = {sizeof filter / sizeof filter[0], filter};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-            _exit(2);
-        // Descriptor 0 is open (on /dev/null when the test runs without input), so that closing
-        // it shows.
-        if (fcntl(0, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) != 0)
-            _exit(2);
-        int code = 0;
-        {
-            StatusBatch batch;
-            std::vector<FileStatus> out;
-            DirReader reader(dir.path());
-            batch.read(reader.fd(), {"a.txt", "b.txt", "missing"}, out);
-            if (batch.usesRing() || out.size() != 3 || out[0].size != 3 || out[1].size != 4 ||
-                out[2].kind != FileKind::Missing)
-                code = 3;
+    const struct {
+        int refused;
+        bool batchFirst; // the batch is made before the call is refused
+    } cases[] = {{__NR_io_uring_setup, false}, {__NR_io_uring_enter, true}};
+    for (const auto& c : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Descriptor 0 is open (on /dev/null when the test runs without input), so that
+            // closing it shows.
+            if (fcntl(0, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) != 0)
+                _exit(2);
+            int code = 0;
+            {
+                std::optional<StatusBatch> batch;
+                if (c.batchFirst)
+                    batch.emplace();
+                if (!refuseSystemCall(c.refused))
+                    _exit(2);
+                if (!c.batchFirst)
+                    batch.emplace();
+                std::vector<FileStatus> out;
+                DirReader reader(dir.path());
+                batch->read(reader.fd(), {"a.txt", "b.txt", "missing"}, out);
+                if (batch->usesRing() || out.size() != 3 || out[0].size != 3 || out[1].size != 4 ||
+                    out[2].kind != FileKind::Missing)
+                    code = 3;
+            }
+            if (fcntl(0, F_GETFD) < 0)
+                code = 4;
+            _exit(code);
         }
-        if (fcntl(0, F_GETFD) < 0)
-            code = 4;
-        _exit(code);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "refused call " << c.refused
+            << "; 2: no set-up, 3: wrong statuses or ring still in use, 4: descriptor 0 closed";
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no set-up, 3: wrong statuses, 4: descriptor 0 closed";
 }
 
 TEST(StatusBatch, ManyEntriesInOneCall) {
