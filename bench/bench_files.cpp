@@ -4,12 +4,10 @@
 //
 // The scanner needs each file's size and times, which only a status read per entry gives, while
 // `find -type f` takes the kind from the directory records alone. Two bare loops show the floors:
-// reading the folders only, and reading them plus one statx per entry (or the scanner's batched
-// status reads). The CPU column counts every
-// thread of the process (the kernel's workers for the batched status reads included); the
-// "cpu_ms" counter of the find runs is the child's CPU time per run.
+// reading the folders only, and reading them plus one statx per entry, as the scanner does. The
+// CPU column counts every thread of the process; the "cpu_ms" counter of the find runs is the
+// child's CPU time per run.
 #include "files/file_scanner.h"
-#include "platform/status_batch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,17 +114,13 @@ struct LinuxDirent64 {
     char d_name[1];
 };
 
-enum class StatusReads { None, OnePerEntry, Batched };
+enum class StatusReads { None, OnePerEntry };
 
-// The least any scan of the tree must do: getdents64 into a large buffer and, unless None, a
-// status per entry, either one plain statx call each or all of a folder's through the batch the
-// scanner uses; folders are entered by d_type. Returns the number of entries.
-size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer,
-                zentavo::platform::StatusBatch& batch) {
+// The least any scan of the tree must do: getdents64 into a large buffer and, unless None, one
+// statx call per entry; folders are entered by d_type. Returns the number of entries.
+size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer) {
     size_t entries = 0;
     std::string subFolders; // names, each ended by a zero
-    std::string names;      // this folder's names for the batch, likewise
-    std::vector<size_t> offsets;
     for (;;) {
         const long n = syscall(SYS_getdents64, folderFd, buffer.data(), buffer.size());
         if (n <= 0)
@@ -138,11 +132,7 @@ size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer,
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
             ++entries;
-            if (reads == StatusReads::Batched) {
-                offsets.push_back(names.size());
-                names.append(name);
-                names.push_back('\0');
-            } else if (reads == StatusReads::OnePerEntry) {
+            if (reads == StatusReads::OnePerEntry) {
                 struct statx sx;
                 statx(folderFd, name, AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &sx);
                 benchmark::DoNotOptimize(sx.stx_size);
@@ -153,20 +143,12 @@ size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer,
             }
         }
     }
-    if (reads == StatusReads::Batched) {
-        std::vector<const char*> pointers;
-        for (const size_t at : offsets)
-            pointers.push_back(names.data() + at);
-        std::vector<zentavo::platform::FileStatus> statuses;
-        batch.read(folderFd, pointers, statuses);
-        benchmark::DoNotOptimize(statuses.data());
-    }
     for (size_t at = 0; at < subFolders.size(); at += std::strlen(subFolders.data() + at) + 1) {
         const int sub =
             openat(folderFd, subFolders.data() + at, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (sub < 0)
             continue;
-        entries += bareWalk(sub, reads, buffer, batch);
+        entries += bareWalk(sub, reads, buffer);
         ::close(sub);
     }
     return entries;
@@ -175,11 +157,10 @@ size_t bareWalk(int folderFd, StatusReads reads, std::vector<char>& buffer,
 void runBareWalk(benchmark::State& state, StatusReads reads) {
     const QByteArray root = QFile::encodeName(treeRoot());
     std::vector<char> buffer(64 * 1024);
-    zentavo::platform::StatusBatch batch;
     size_t entries = 0;
     for (auto _ : state) {
         const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        entries = bareWalk(fd, reads, buffer, batch);
+        entries = bareWalk(fd, reads, buffer);
         ::close(fd);
     }
     state.counters["entries"] = static_cast<double>(entries);
@@ -191,11 +172,6 @@ void BM_FloorReadFolders(benchmark::State& state) {
 
 void BM_FloorReadFoldersAndStatx(benchmark::State& state) {
     runBareWalk(state, StatusReads::OnePerEntry);
-}
-
-// The scanner's own way of reading statuses, with nothing else around it.
-void BM_FloorReadFoldersAndStatusBatch(benchmark::State& state) {
-    runBareWalk(state, StatusReads::Batched);
 }
 
 } // namespace
@@ -213,11 +189,6 @@ BENCHMARK(BM_FloorReadFolders)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);
 BENCHMARK(BM_FloorReadFoldersAndStatx)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->MinTime(3.0);
-BENCHMARK(BM_FloorReadFoldersAndStatusBatch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -17,9 +17,6 @@ using platform::FileStatus;
 
 namespace {
 
-// Entries whose statuses are read together; a cancel may cost reading this many in vain.
-constexpr size_t kSliceSize = 1024;
-
 const QString kFolderMark = QStringLiteral("0");
 const QString kFileMark = QStringLiteral("1");
 
@@ -163,71 +160,45 @@ void TFileScanner::readFolder(const QString& rootDir, const QString& dir, bool t
         return !options.addHidden && entries.rawName(i)[0] == '.';
     };
 
+    // Entries whose kind the listing did not tell are looked up, so that folders are entered.
     std::vector<size_t> subFolders;
-    std::vector<const char*> batchNames;
-    std::vector<size_t> batchIndexes;
-    std::vector<FileStatus> statuses;
     if (options.addSubDirs) {
-        for (size_t i = 0; i < count; ++i)
-            if (kinds[i] == FileKind::Missing && !hiddenSkipped(i)) {
-                batchIndexes.push_back(i);
-                batchNames.push_back(entries.rawName(i));
-            }
-        FStatusBatch.read(reader.fd(), batchNames, statuses);
-        for (size_t j = 0; j < batchIndexes.size(); ++j)
-            kinds[batchIndexes[j]] = statuses[j].kind;
-        for (size_t i = 0; i < count; ++i)
-            if (kinds[i] == FileKind::Folder && !hiddenSkipped(i))
+        for (size_t i = 0; i < count; ++i) {
+            if (hiddenSkipped(i))
+                continue;
+            if (kinds[i] == FileKind::Missing)
+                kinds[i] = platform::fileStatusAt(reader.fd(), entries.rawName(i)).kind;
+            if (kinds[i] == FileKind::Folder)
                 subFolders.push_back(i);
+        }
     }
 
     QString lastAccepted;
-    std::vector<size_t> matched;
-    std::vector<bool> candidate;
     for (const QString& part : maskParts) {
         const TFileMask fileMask(part);
         if (!fileMask.matchesEverything())
             entries.decodeNames();
-        // Statuses are read for a slice of entries at a time, so that a cancel wastes little.
-        for (size_t from = 0; from < count && !FNeedAbort; from += kSliceSize) {
-            const size_t to = std::min(count, from + kSliceSize);
-            matched.clear();
-            candidate.clear();
-            batchNames.clear();
-            for (size_t i = from; i < to; ++i) {
-                if (!fileMask.matchesEverything() && !fileMask.matches(entries.names[i]))
-                    continue;
-                const bool wanted =
-                    (kinds[i] == FileKind::Missing || fitsRange(kinds[i], options.scanRange)) &&
-                    !hiddenSkipped(i);
-                matched.push_back(i);
-                candidate.push_back(wanted);
-                if (wanted)
-                    batchNames.push_back(entries.rawName(i));
-            }
-            FStatusBatch.read(reader.fd(), batchNames, statuses);
-            size_t next = 0;
-            for (size_t j = 0; j < matched.size(); ++j) {
-                if (candidate[j]) {
-                    const FileStatus& status = statuses[next++];
-                    // The entry may have gone, or changed kind, since the folder was listed.
-                    if (fitsRange(status.kind, options.scanRange) &&
-                        (options.addReadOnly || !status.readOnly) && entries.refused(matched[j])) {
-                        FRefused.append(platform::joinPath(dir, entries.name(matched[j])));
-                    } else if (fitsRange(status.kind, options.scanRange) &&
-                               (options.addReadOnly || !status.readOnly)) {
-                        lastAccepted = entries.name(matched[j]);
+        for (size_t i = 0; i < count && !FNeedAbort; ++i) {
+            if (!fileMask.matchesEverything() && !fileMask.matches(entries.names[i]))
+                continue;
+            if ((kinds[i] == FileKind::Missing || fitsRange(kinds[i], options.scanRange)) &&
+                !hiddenSkipped(i)) {
+                const FileStatus status = platform::fileStatusAt(reader.fd(), entries.rawName(i));
+                // The entry may have gone, or changed kind, since the folder was listed.
+                if (fitsRange(status.kind, options.scanRange) &&
+                    (options.addReadOnly || !status.readOnly)) {
+                    if (entries.refused(i)) {
+                        FRefused.append(platform::joinPath(dir, entries.name(i)));
+                    } else {
+                        lastAccepted = entries.name(i);
                         emitEntry(prefix.isEmpty() ? lastAccepted : prefix + lastAccepted, status,
                                   options, list, fileFolderList);
                         ++FCount;
                     }
                 }
-                if (FOnProgress) {
-                    FOnProgress(nullptr, -1, FCount, lastAccepted, QString(), FNeedAbort);
-                    if (FNeedAbort)
-                        break;
-                }
             }
+            if (FOnProgress)
+                FOnProgress(nullptr, -1, FCount, lastAccepted, QString(), FNeedAbort);
         }
         if (FNeedAbort)
             break;

@@ -5,7 +5,6 @@
 #include "files/time_text_cache.h"
 #include "platform/date_time_text.h"
 #include "platform/file_status.h"
-#include "platform/status_batch.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,7 +65,6 @@ private:
     QStringList FRefused;
     QStringList FListErrors;
     std::unordered_set<platform::FolderId> FVisited;
-    platform::StatusBatch FStatusBatch;
     TimeTextCache FTimeTexts;
     qint64 FLastSize = 0;
     QString FLastSizeText;
