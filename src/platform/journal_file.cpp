@@ -51,7 +51,9 @@ bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy)
     if (busy)
         *busy = false;
     const QByteArray name = encodeFileName(path);
-    m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    // Non-blocking, so that a pipe given as a journal fails at once instead of waiting for a
+    // reader; a regular file is not affected by it.
+    m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (m_fd < 0)
         return failWith(error);
     if (!tryLockForWriting(m_fd)) {

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zentavo;
 
 namespace {
@@ -149,6 +151,9 @@ TEST(BatchMode, UndoAndRunsFromTheJournals) {
     EXPECT_EQ(notJournal.exitCode, 2);
     EXPECT_TRUE(notJournal.err.contains("is no undo journal")) << notJournal.err.toStdString();
     EXPECT_EQ(dir.read("src/a.txt"), "A");
+    // A pipe given as a journal fails at once instead of waiting for someone to read it.
+    ASSERT_EQ(mkfifo(dir.file("pipe").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(runZentavo({"--undo=" + dir.file("pipe")}).exitCode, 2);
     qputenv("XDG_STATE_HOME", oldState);
 }
 
