@@ -19,9 +19,42 @@ int hexValue(char c) {
     return -1;
 }
 
+// The CRC-16 of ISO 3309 (the one qChecksum computes), four bytes at a time through four tables
+// (slicing): a journal sums every byte it writes, and a byte at a time is a chain of dependent
+// steps that costs several times more.
+using CrcTables = std::array<std::array<quint16, 256>, 4>;
+constexpr CrcTables kCrcTables = [] {
+    CrcTables t{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned c = i;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1) ? (c >> 1) ^ 0x8408 : c >> 1;
+        t[0][i] = quint16(c);
+    }
+    for (size_t k = 1; k < t.size(); ++k)
+        for (unsigned i = 0; i < 256; ++i)
+            t[k][i] = quint16((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
+    return t;
+}();
+
+quint16 lineChecksum(QByteArrayView payload) {
+    const auto* p = reinterpret_cast<const unsigned char*>(payload.data());
+    qsizetype n = payload.size();
+    unsigned crc = 0xFFFF;
+    for (; n >= 4; n -= 4, p += 4) {
+        const unsigned v = crc ^ (unsigned(p[0]) | unsigned(p[1]) << 8 | unsigned(p[2]) << 16 |
+                                  unsigned(p[3]) << 24);
+        crc = kCrcTables[3][v & 0xFF] ^ kCrcTables[2][(v >> 8) & 0xFF] ^
+              kCrcTables[1][(v >> 16) & 0xFF] ^ kCrcTables[0][v >> 24];
+    }
+    for (; n > 0; --n, ++p)
+        crc = (crc >> 8) ^ kCrcTables[0][(crc ^ *p) & 0xFF];
+    return quint16(~crc);
+}
+
 // The checksum of a line's fields as four hex digits.
 std::array<char, 4> checksumDigits(QByteArrayView payload) {
-    const quint16 sum = qChecksum(payload);
+    const quint16 sum = lineChecksum(payload);
     std::array<char, 4> digits;
     for (int i = 0; i < 4; ++i)
         digits[size_t(i)] = kHex[(sum >> (12 - 4 * i)) & 0xF];
@@ -72,7 +105,7 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
     return payload.toByteArray().split('\t');
 }
 
-QByteArray journalPathField(const QString& path) {
+QByteArray journalPathField(QStringView path) {
     const QByteArray bytes = platform::encodeFileName(path);
     // Most names need no escape at all: they are the field as they are.
     const bool plain = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
@@ -146,6 +179,26 @@ std::optional<QString> journalPath(QByteArrayView field) {
     if (bytes.contains('\0'))
         return std::nullopt;
     return platform::decodeFileName(bytes);
+}
+
+QByteArray journalTargetField(QStringView source, QStringView target) {
+    const qsizetype folderEnd = source.lastIndexOf(u'/') + 1;
+    if (folderEnd > 0 && target.size() > folderEnd && target.startsWith(source.first(folderEnd))) {
+        const QStringView name = target.sliced(folderEnd);
+        if (!name.contains(u'/') && name != u"." && name != u"..")
+            return journalPathField(name);
+    }
+    return journalPathField(target);
+}
+
+std::optional<QString> journalTarget(const QString& source, QByteArrayView field) {
+    std::optional<QString> target = journalPath(field);
+    if (!target || target->isEmpty() || target->contains(u'/'))
+        return target;
+    const qsizetype folderEnd = source.lastIndexOf(u'/') + 1;
+    if (folderEnd == 0 || *target == u"." || *target == u"..")
+        return std::nullopt;
+    return source.first(folderEnd) + *target;
 }
 
 } // namespace zentavo

@@ -15,7 +15,10 @@
 namespace zentavo {
 
 inline constexpr QByteArrayView kJournalMagic = "zentavo-run-journal";
-inline constexpr int kJournalVersion = 1;
+// Version 2 writes a step's target as its name alone when it lies in the source's folder;
+// version 1 journals, whose targets are all full paths, are read as before.
+inline constexpr int kJournalVersion = 2;
+inline constexpr int kJournalOldestVersion = 1;
 
 // The line of the fields: fields joined by tabs, the checksum and a line feed. Never fails.
 QByteArray journalLine(const QList<QByteArray>& fields);
@@ -25,7 +28,13 @@ void appendJournalLine(QByteArray& out, std::initializer_list<QByteArrayView> fi
 std::optional<QList<QByteArray>> journalFields(QByteArrayView line);
 
 // A path as a field; a path that names no file gives an empty field. Never fails.
-QByteArray journalPathField(const QString& path);
+QByteArray journalPathField(QStringView path);
+// A step's target as a field: its name alone when it lies in the source's folder (the common
+// case, which keeps journals of long paths short), else its full path. Never fails.
+QByteArray journalTargetField(QStringView source, QStringView target);
+// The target of a step from its field: a name alone is taken in the source's folder. Nothing
+// when the field cannot be read, is empty, or is a name alone that is "." or "..".
+std::optional<QString> journalTarget(const QString& source, QByteArrayView field);
 // The path of a field; nothing when the field holds an incomplete or unknown escape.
 std::optional<QString> journalPath(QByteArrayView field);
 

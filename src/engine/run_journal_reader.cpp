@@ -76,7 +76,7 @@ private:
             return false;
         step.Move = f[2] == "M";
         const auto source = journalPath(f[3]);
-        const auto target = journalPath(f[4]);
+        const auto target = source ? journalTarget(*source, f[4]) : std::nullopt;
         if (!source || !target || source->isEmpty() || target->isEmpty())
             return false;
         step.Source = *source;
@@ -123,8 +123,10 @@ TRunJournal readRunJournal(QByteArrayView bytes) {
         const auto fields = journalFields(bytes.sliced(start, end - start));
         start = end + 1;
         if (!headerSeen) {
+            int version = 0;
             headerSeen = fields && fields->size() == 2 && fields->at(0) == kJournalMagic &&
-                         fields->at(1) == QByteArray::number(kJournalVersion);
+                         readNumber(fields->at(1), version) && version >= kJournalOldestVersion &&
+                         version <= kJournalVersion;
             if (!headerSeen) {
                 journal.Problems << QStringLiteral("Line %1 is no journal heading.").arg(number);
                 break;

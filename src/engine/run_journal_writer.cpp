@@ -61,7 +61,7 @@ void TRunJournalWriter::open(const QString& folder, const QString& projectFile, 
 
 void TRunJournalWriter::intend(int id, bool move, const QString& source, const QString& target) {
     appendJournalLine(m_buffer, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
-                                 journalPathField(target)});
+                                 journalTargetField(source, target)});
 }
 
 void TRunJournalWriter::done(int id) {
@@ -78,7 +78,8 @@ void TRunJournalWriter::handOver() {
     QString error;
     if (!m_file.write(m_buffer, &error))
         fail(error);
-    m_buffer.clear();
+    // The room stays for the next batch, which is about as long.
+    m_buffer.resize(0);
 }
 
 void TRunJournalWriter::replaced(int id) {

@@ -48,6 +48,10 @@ TEST(RunJournal, EveryRealRunKeepsItsSteps) {
     EXPECT_EQ(journal.Steps[2].Source, c);
     EXPECT_EQ(journal.Steps[2].Target, dir.file("4"));
     EXPECT_EQ(journal.DoneIds, std::vector<int>({2, 1, 3}));
+    // A target in its source's folder is kept as its name alone.
+    QFile file(result.JournalPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QByteArray("\tM\t" + c.toUtf8() + "\t4\t")));
 }
 
 // A journal that cannot be made stops the run before any file is touched.
@@ -73,8 +77,17 @@ TEST(RunJournal, UnwritableJournalStopsTheRunFirst) {
 TEST(RunJournal, ReaderTakesWhatIsWholeAndReportsTheRest) {
     const QString odd = platform::decodeFileName("/t/a\tb\nc\\d\x01\xff\xfe.txt");
     QByteArray bytes = journalLine({QByteArray(kJournalMagic.data(), kJournalMagic.size()), "1"});
+    // The checksum is the one journals have always carried (qChecksum's), so that older journals
+    // stay readable, at every length.
+    EXPECT_EQ(bytes, "zentavo-run-journal\t1\t9f50\n");
+    QByteArray field;
+    for (int length = 0; length < 40; ++length) {
+        const QByteArray line = journalLine({field});
+        EXPECT_EQ(line.sliced(field.size() + 1, 4).toUInt(nullptr, 16), qChecksum(field)) << length;
+        field += char(0x80 + 37 * length % 120);
+    }
     bytes += journalLine({"action", "copy"});
-    bytes += journalLine({"S", "1", "C", journalPathField(odd), journalPathField("/t/b")});
+    bytes += journalLine({"S", "1", "C", journalPathField(odd), journalPathField(u"/t/b")});
     bytes += journalLine({"S", "2", "M", "/t/c", "/t/d"});
     QByteArray damaged = journalLine({"S", "3", "M", "/t/e", "/t/f"});
     damaged[7] = 'X';
@@ -82,18 +95,23 @@ TEST(RunJournal, ReaderTakesWhatIsWholeAndReportsTheRest) {
     bytes += journalLine({"D", "9"});                         // a mark of no step
     bytes += journalLine({"S", "4", "M", "/t/a\\q", "/t/g"}); // an unknown escape
     bytes += journalLine({"D", "1"});
-    bytes += journalLine({"D", "1"}); // marked twice
+    bytes += journalLine({"D", "1"});                   // marked twice
+    bytes += journalLine({"S", "5", "M", "/t/h", "i"}); // a name alone: in the source's folder
+    bytes += journalLine({"S", "6", "M", "/t/j", ".."});
+    bytes += journalLine({"S", "7", "M", "j", "k"}); // a name alone needs a source with a folder
     bytes += journalLine({"D", "2"}).chopped(3);
     const TRunJournal journal = readRunJournal(bytes);
     EXPECT_FALSE(journal.Moving);
-    ASSERT_EQ(journal.Steps.size(), 2u);
+    ASSERT_EQ(journal.Steps.size(), 3u);
     EXPECT_EQ(journal.Steps[0].Source, odd);
+    EXPECT_EQ(journal.Steps[2].Target, "/t/i");
     EXPECT_FALSE(journal.Steps[0].Move);
     EXPECT_EQ(journal.DoneIds, std::vector<int>({1}));
     EXPECT_EQ(journal.state(), TJournalState::Interrupted);
     EXPECT_EQ(journal.Problems, QStringList({"Line 5 cannot be read.", "Line 6 cannot be read.",
                                              "Line 7 cannot be read.", "Line 9 cannot be read.",
-                                             "Line 10 is cut short."}));
+                                             "Line 11 cannot be read.", "Line 12 cannot be read.",
+                                             "Line 13 is cut short."}));
     EXPECT_EQ(readRunJournal("not a journal\n").Problems,
               QStringList({"Line 1 is no journal heading."}));
     EXPECT_EQ(readRunJournal("").Problems, QStringList({"The journal is empty."}));
