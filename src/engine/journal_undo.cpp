@@ -140,7 +140,7 @@ private:
 TJournalUndoResult UndoRunJournal(const QString& journalPath) {
     TJournalUndoResult result;
     // The journal is held before it is read, so that a run still writing it, or another undo,
-    // is turned away rather than raced.
+    // is turned away rather than raced; the writer lets it go when it goes out of scope.
     TRunJournalWriter writer;
     try {
         writer.reopen(journalPath);
@@ -152,7 +152,6 @@ TJournalUndoResult UndoRunJournal(const QString& journalPath) {
     if (!file.open(QIODevice::ReadOnly)) {
         result.Error = QStringLiteral("Unable to read the undo journal\r\n'%1': %2")
                            .arg(journalPath, file.errorString());
-        writer.abandon();
         return result;
     }
     TRunJournal journal = readRunJournal(file.readAll());
@@ -160,13 +159,10 @@ TJournalUndoResult UndoRunJournal(const QString& journalPath) {
     result.Problems = journal.Problems;
     if (!journal.Valid) {
         result.Error = QStringLiteral("'%1' is no undo journal.").arg(journalPath);
-        writer.abandon();
         return result;
     }
-    if (journal.state() == TJournalState::Undone) {
-        writer.abandon();
+    if (journal.state() == TJournalState::Undone)
         return result;
-    }
     try {
         JournalUndo undo(journal, writer, result);
         if (undo.run())

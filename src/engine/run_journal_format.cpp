@@ -61,8 +61,16 @@ std::array<char, 4> checksumDigits(QByteArrayView payload) {
     return digits;
 }
 
-// Ends the line that begins at start in out: a tab, the checksum of its fields, a line feed.
-void closeLine(QByteArray& out, qsizetype start) {
+// Appends the fields joined by tabs, a tab, their checksum and a line feed.
+template <typename Fields> void appendLine(QByteArray& out, const Fields& fields) {
+    const qsizetype start = out.size();
+    bool first = true;
+    for (const QByteArrayView field : fields) {
+        if (!first)
+            out += '\t';
+        out += field;
+        first = false;
+    }
     const std::array<char, 4> digits = checksumDigits(QByteArrayView(out).sliced(start));
     out += '\t';
     out.append(digits.data(), digits.size());
@@ -72,25 +80,12 @@ void closeLine(QByteArray& out, qsizetype start) {
 } // namespace
 
 void appendJournalLine(QByteArray& out, std::initializer_list<QByteArrayView> fields) {
-    const qsizetype start = out.size();
-    bool first = true;
-    for (const QByteArrayView field : fields) {
-        if (!first)
-            out += '\t';
-        out += field;
-        first = false;
-    }
-    closeLine(out, start);
+    appendLine(out, fields);
 }
 
 QByteArray journalLine(const QList<QByteArray>& fields) {
     QByteArray line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += '\t';
-        line += fields[i];
-    }
-    closeLine(line, 0);
+    appendLine(line, fields);
     return line;
 }
 

@@ -6,12 +6,29 @@
 
 namespace zentavo::platform {
 
-bool tryLockForWriting(int fd) {
+namespace {
+
+// flock without waiting, tried again when a signal interrupts it; 0 on success.
+int flockNow(int fd, int operation) {
     int result;
     do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, operation | LOCK_NB);
     } while (result != 0 && errno == EINTR);
-    return result == 0;
+    return result;
+}
+
+} // namespace
+
+bool tryLockForWriting(int fd) {
+    return flockNow(fd, LOCK_EX) == 0;
+}
+
+bool lockedForWritingElsewhere(int fd) {
+    if (flockNow(fd, LOCK_SH) == 0) {
+        ::flock(fd, LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
 }
 
 } // namespace zentavo::platform

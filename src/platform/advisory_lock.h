@@ -9,4 +9,8 @@ namespace zentavo::platform {
 // taken (errno says why).
 bool tryLockForWriting(int fd);
 
+// Whether another open file holds the exclusive lock on the file open as fd: a shared lock is
+// tried without waiting and let go at once. False when no one holds it or it cannot be told.
+bool lockedForWritingElsewhere(int fd);
+
 } // namespace zentavo::platform

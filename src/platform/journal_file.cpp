@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace zentavo::platform {
@@ -38,12 +37,7 @@ bool JournalFile::create(const QString& path, QString* error, bool* existed) {
         return failWith(error);
     // A file this call created can be locked by no one else yet but by an undo that found it in
     // the instant between; the run then stops like on any other failure.
-    if (!tryLockForWriting(m_fd)) {
-        failWith(error);
-        close();
-        return false;
-    }
-    return true;
+    return lockOrClose(error, nullptr);
 }
 
 bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy) {
@@ -56,14 +50,17 @@ bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy)
     m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (m_fd < 0)
         return failWith(error);
-    if (!tryLockForWriting(m_fd)) {
-        if (busy)
-            *busy = errno == EWOULDBLOCK;
-        failWith(error);
-        close();
-        return false;
-    }
-    return true;
+    return lockOrClose(error, busy);
+}
+
+bool JournalFile::lockOrClose(QString* error, bool* busy) {
+    if (tryLockForWriting(m_fd))
+        return true;
+    if (busy)
+        *busy = errno == EWOULDBLOCK;
+    failWith(error);
+    close();
+    return false;
 }
 
 bool JournalFile::write(const QByteArray& bytes, QString* error) {
@@ -98,11 +95,7 @@ bool isJournalBusy(const QString& path) {
     const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
-    int result;
-    do {
-        result = ::flock(fd, LOCK_SH | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    const bool busy = result != 0 && errno == EWOULDBLOCK;
+    const bool busy = lockedForWritingElsewhere(fd);
     ::close(fd);
     return busy;
 }

@@ -30,6 +30,10 @@ public:
     void close();
 
 private:
+    // Takes the file's lock; else closes it, false with the reason (busy set when another
+    // process holds the lock).
+    bool lockOrClose(QString* error, bool* busy);
+
     int m_fd = -1;
 };
 
