@@ -11,6 +11,8 @@ namespace zentavo {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitProjectMissing = 1;
 inline constexpr int kExitFailure = 2;
+// The run ended normally but at least one file failed; an undo that left steps not taken back.
+inline constexpr int kExitFilesFailed = 3;
 
 // Runs the batch mode for the parsed command line. Errors go to err with their message text;
 // the dry run's rows go to out; nothing else is printed. Never throws.
