@@ -84,6 +84,10 @@ private:
         if (m_journal)
             m_journal->done(id);
     }
+    // Copies the file; with a journal, the copy's mark and identity reach it before the copy is
+    // named, so that every copy of the run on disk is known to the undo as the run's own.
+    platform::FileOpResult copyWithMark(int id, const QString& source, const QString& target,
+                                        bool replace);
     // Hands the step to the journal before it is taken; returns its id.
     int journalIntent(const QString& source, const QString& target);
     FileOutcome breakCycle(int index, const QString& source, const QString& target);
@@ -493,7 +497,7 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // The source itself is never deleted as an "existing target": a same-file target is renamed.
     const bool replace = overwrite || sameFile;
     const platform::FileOpResult done = move ? platform::moveFile(source, target, replace)
-                                             : platform::copyFile(source, target, replace);
+                                             : copyWithMark(index + 1, source, target, replace);
     if (done == platform::FileOpResult::TargetExists) {
         if (!replace)
             return FileOutcome::TargetTaken;
@@ -516,12 +520,43 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // guarded by the no-replace operation itself.
     if (m_project.OverwriteExisting())
         m_writtenTargets.insert(target);
-    journalDone(index + 1);
+    if (move)
+        journalDone(index + 1);
     writeExtendedLog(index, source, target);
     m_project.UndoFileList().append(TUndoFileRecord{source, target});
     if (replacing)
         remark(kLogReplacedOld);
     return FileOutcome::Processed;
+}
+
+platform::FileOpResult TExecutionRun::copyWithMark(int id, const QString& source,
+                                                   const QString& target, bool replace) {
+    if (!m_journal)
+        return platform::copyFile(source, target, replace);
+    std::exception_ptr journalFailure;
+    bool marked = false;
+    const auto mark = [&](const platform::FileIdentity& copy) {
+        try {
+            m_journal->done(id, &copy);
+            m_journal->handOver();
+            marked = true;
+            return true;
+        } catch (...) {
+            journalFailure = std::current_exception();
+            return false;
+        }
+    };
+    const platform::FileOpResult done =
+        platform::copyFile(source, target, replace, {}, nullptr, false, mark);
+    if (journalFailure)
+        std::rethrow_exception(journalFailure);
+    if (marked && done != platform::FileOpResult::Done) {
+        // Handed over at once too: a copy refused by a taken name is rare, and a mark left
+        // standing would make an undo report the file that holds the name.
+        m_journal->notDone(id);
+        m_journal->handOver();
+    }
+    return done;
 }
 
 void TExecutionRun::writeExtendedLog(int index, const QString& source, const QString& target) {
@@ -593,6 +628,7 @@ TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& s
                                                    .arg(QCoreApplication::applicationPid())
                                                    .arg(++m_temporaryCount));
         step = journalIntent(source, temporary);
+        handOverLogs();
         if (m_options.BeforeFileOperation)
             m_options.BeforeFileOperation(source, temporary);
         done = platform::moveFile(source, temporary, false);
@@ -608,6 +644,7 @@ TExecutionRun::FileOutcome TExecutionRun::breakCycle(int index, const QString& s
     release(index);
     m_header = own;
     step = journalIntent(temporary, target);
+    handOverLogs();
     if (m_options.BeforeFileOperation)
         m_options.BeforeFileOperation(temporary, target);
     done = platform::moveFile(temporary, target, false);

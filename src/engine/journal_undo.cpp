@@ -3,9 +3,9 @@
 #include "engine/engine_error.h"
 #include "engine/run_journal.h"
 #include "engine/run_journal_writer.h"
+#include "platform/file_identity.h"
 #include "platform/file_ops.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <deque>
@@ -14,22 +14,21 @@ namespace zentavo {
 
 namespace {
 
-// Marks of steps taken back are handed to the system after this many steps, and at the end.
-constexpr int kMarksPerHandOver = 256;
-
 class JournalUndo {
 public:
-    JournalUndo(TRunJournal& journal, TRunJournalWriter& writer, TJournalUndoResult& result)
-        : m_journal(journal), m_writer(writer), m_result(result) {}
+    JournalUndo(TRunJournal& journal, TRunJournalWriter& writer, TJournalUndoResult& result,
+                const TJournalUndoOptions& options)
+        : m_journal(journal), m_writer(writer), m_result(result), m_options(options) {}
 
-    bool run() {
-        if (!m_journal.Ended && !undoUnmarked())
-            return false;
+    void run() {
+        settlePending();
+        if (!m_journal.Ended)
+            undoUnmarked();
         for (auto it = m_journal.DoneIds.crbegin(); it != m_journal.DoneIds.crend(); ++it) {
-            if (!m_journal.UndoneIds.contains(*it) && !undoMarked(step(*it)))
-                return false;
+            if (!m_journal.UndoneIds.contains(*it))
+                undoMarked(step(*it));
         }
-        return removeFolders();
+        removeFolders();
     }
 
 private:
@@ -41,43 +40,121 @@ private:
         m_journal.UndoneIds.insert(id, true);
         m_writer.undone(id);
         ++m_result.UndoneCount;
-        if (m_result.UndoneCount % kMarksPerHandOver == 0)
-            m_writer.handOver();
     }
 
+    void leave(int id, const QString& reason) {
+        m_writer.left(id);
+        m_result.Left << reason;
+    }
+
+    // Does the file operation between two points where a test may stop the undo.
+    template <typename Operation> auto operate(Operation operation) {
+        if (m_options.FileOperationPoint)
+            m_options.FileOperationPoint();
+        const auto result = operation();
+        if (m_options.FileOperationPoint)
+            m_options.FileOperationPoint();
+        return result;
+    }
+
+    // Whether the disk shows the step taken back: the copy gone, or the file at its old name and
+    // not at its new one. Only asked of the one step an undo may have stopped in the middle of,
+    // whose rename or deletion is then either done or not begun.
+    static bool takenBack(const TJournalStep& s) {
+        return !platform::pathExists(s.Target) && (!s.Move || platform::pathExists(s.Source));
+    }
+
+    // The steps an earlier undo wrote it was about to take back, without a mark after.
+    void settlePending() {
+        for (auto it = m_journal.PendingBackIds.cbegin(); it != m_journal.PendingBackIds.cend();
+             ++it) {
+            if (!m_journal.UndoneIds.contains(it.key()) && takenBack(step(it.key())))
+                undone(it.key());
+        }
+    }
+
+    // The file at the step's target goes back to its source name, never over another file.
     bool moveBack(const TJournalStep& s) {
         const bool sameFile = platform::isCaseOnlyRename(s.Target, s.Source);
-        if (platform::moveFile(s.Target, s.Source, sameFile) == platform::FileOpResult::Done)
-            return true;
-        m_result.Error = QStringLiteral("Unable to rename file\r\n'%1'.").arg(s.Target);
-        return false;
-    }
-
-    // A step marked done. One whose file is already back (an undo that stopped before its mark
-    // reached the disk) counts as undone.
-    bool undoMarked(const TJournalStep& s) {
-        const bool targetThere = platform::pathExists(s.Target);
-        const bool sourceThere = platform::pathExists(s.Source);
-        if (!targetThere && sourceThere) {
+        m_writer.backIntent(s.Id);
+        if (operate([&] { return platform::moveFile(s.Target, s.Source, sameFile); }) ==
+            platform::FileOpResult::Done) {
             undone(s.Id);
             return true;
         }
-        if (s.Move || !sourceThere) {
-            if (!moveBack(s))
-                return false;
-        } else if (!platform::deleteFile(s.Target)) {
-            m_result.Error = QStringLiteral("Unable to delete file\r\n'%1'.").arg(s.Target);
-            return false;
+        if (!platform::pathExists(s.Target))
+            leave(s.Id, QStringLiteral("'%1' is missing: it was deleted or moved after the run.")
+                            .arg(s.Target));
+        else
+            leave(s.Id, QStringLiteral("Unable to rename file\r\n'%1'.").arg(s.Target));
+        return false;
+    }
+
+    void deleteCopy(const TJournalStep& s) {
+        m_writer.backIntent(s.Id);
+        if (operate([&] { return platform::deleteFile(s.Target); }))
+            undone(s.Id);
+        else
+            leave(s.Id, QStringLiteral("Unable to delete file\r\n'%1'.").arg(s.Target));
+    }
+
+    void keep(const TJournalStep& s) {
+        leave(s.Id, QStringLiteral("'%1' was kept: changed since the run.").arg(s.Target));
+    }
+
+    // Whether the file at the copy's target is the copy the run made, unchanged: its identity as
+    // the journal recorded it; for journals without one, its bytes equal the source's, so that
+    // deleting it loses nothing.
+    bool isOwnCopy(const TJournalStep& s) const {
+        if (m_journal.CopyIdentities.contains(s.Id))
+            return platform::fileIdentity(s.Target) == m_journal.CopyIdentities.value(s.Id);
+        return m_journal.Version < 3 && platform::sameContent(s.Target, s.Source);
+    }
+
+    // A step marked done.
+    void undoMarked(const TJournalStep& s) {
+        const bool targetThere = platform::pathExists(s.Target);
+        if (s.Move) {
+            // Journals before marks of intent: an undo that stopped before its mark reached the
+            // disk left the file back already.
+            if (m_journal.Version < 3 && !targetThere && platform::pathExists(s.Source))
+                undone(s.Id);
+            else
+                moveBack(s);
+            return;
         }
-        undone(s.Id);
-        return true;
+        if (!targetThere) {
+            // The copy is gone: nothing of the run is left to take back.
+            undone(s.Id);
+        } else if (!platform::pathExists(s.Source) ||
+                   platform::sameExistingFile(s.Target, s.Source)) {
+            // The only copy of its bytes, or a change of letter case made by renaming: it goes
+            // back to the source's name.
+            moveBack(s);
+        } else if (isOwnCopy(s)) {
+            deleteCopy(s);
+        } else {
+            keep(s);
+        }
+    }
+
+    // A copy of an interrupted run without a mark was never named: a copy's mark reaches the
+    // journal before the copy gets its name. Journals before that leave a doubt, which is told.
+    void undoUnmarkedCopy(const TJournalStep& s) {
+        if (m_journal.Version >= 3 || !platform::pathExists(s.Target) ||
+            platform::sameExistingFile(s.Target, s.Source) ||
+            !platform::sameContent(s.Target, s.Source))
+            return;
+        leave(s.Id,
+              QStringLiteral("'%1' may be a copy the run made before it stopped; it was kept.")
+                  .arg(s.Target));
     }
 
     // The steps of an interrupted run without a mark were taken after every marked one. A step
     // whose source is gone and whose target is there was done; one whose source is there was
     // not, unless another step of the run moved a file onto its source afterwards: such a step
     // is looked at again once that file has gone back.
-    bool undoUnmarked() {
+    void undoUnmarked() {
         QHash<int, bool> marked;
         for (const int id : m_journal.DoneIds)
             marked.insert(id, true);
@@ -91,90 +168,92 @@ private:
             else if (sourceThere && targetThere)
                 waitingOnSource.insert(s.Source, s.Id);
             else if (!sourceThere)
-                m_result.Problems << QStringLiteral("Neither '%1' nor '%2' exists; left alone.")
-                                         .arg(s.Source, s.Target);
+                leave(s.Id,
+                      QStringLiteral("Neither '%1' nor '%2' exists.").arg(s.Source, s.Target));
         };
         for (const TJournalStep& s : m_journal.Steps) {
-            if (!marked.contains(s.Id) && !m_journal.UndoneIds.contains(s.Id) &&
-                !m_journal.ReplacedIds.contains(s.Id))
+            if (marked.contains(s.Id) || m_journal.UndoneIds.contains(s.Id) ||
+                m_journal.ReplacedIds.contains(s.Id))
+                continue;
+            if (s.Move)
                 classify(s);
+            else
+                undoUnmarkedCopy(s);
         }
         while (!ready.empty()) {
             const TJournalStep& s = step(ready.front());
             ready.pop_front();
-            if (platform::pathExists(s.Source) || !platform::pathExists(s.Target))
+            if (platform::pathExists(s.Source) || !platform::pathExists(s.Target) || !moveBack(s))
                 continue;
-            if (!moveBack(s))
-                return false;
-            undone(s.Id);
             // The target's name is free again: a step whose source it was may now show as done.
             const QList<int> waiting = waitingOnSource.values(s.Target);
             waitingOnSource.remove(s.Target);
             for (const int id : waiting)
                 classify(step(id));
         }
-        return true;
     }
 
-    bool removeFolders() {
+    void removeFolders() {
         for (qsizetype i = m_journal.Folders.size() - 1; i >= 0; --i) {
             const QString& folder = m_journal.Folders[i];
             if (m_journal.RemovedFolders.contains(folder) || !platform::pathExists(folder))
                 continue;
-            if (!platform::removeFolder(folder)) {
-                m_result.Error = QStringLiteral("Unable to delete folder\r\n'%1'.").arg(folder);
-                return false;
-            }
-            m_writer.folderRemoved(folder);
+            if (operate([&] { return platform::removeFolder(folder); }))
+                m_writer.folderRemoved(folder);
+            else
+                m_result.Left << QStringLiteral("Unable to delete folder\r\n'%1'.").arg(folder);
         }
-        return true;
     }
 
     TRunJournal& m_journal;
     TRunJournalWriter& m_writer;
     TJournalUndoResult& m_result;
+    const TJournalUndoOptions& m_options;
 };
 
 } // namespace
 
-TJournalUndoResult UndoRunJournal(const QString& journalPath) {
+TJournalUndoResult UndoRunJournal(const QString& journalPath, const TJournalUndoOptions& options) {
     TJournalUndoResult result;
     // The journal is held before it is read, so that a run still writing it, or another undo,
     // is turned away rather than raced; the writer lets it go when it goes out of scope.
     TRunJournalWriter writer;
     try {
         writer.reopen(journalPath);
-    } catch (const EngineError& e) {
-        result.Error = e.message();
-        return result;
-    }
-    QFile file(journalPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Error = QStringLiteral("Unable to read the undo journal\r\n'%1': %2")
-                           .arg(journalPath, file.errorString());
-        return result;
-    }
-    TRunJournal journal = readRunJournal(file.readAll());
-    file.close();
-    result.Problems = journal.Problems;
-    if (!journal.Valid) {
-        result.Error = QStringLiteral("'%1' is no undo journal.").arg(journalPath);
-        return result;
-    }
-    if (journal.state() == TJournalState::Undone)
-        return result;
-    try {
-        JournalUndo undo(journal, writer, result);
-        if (undo.run())
+        TRunJournal journal = readRunJournal(writer.readAll());
+        result.Problems = journal.Problems;
+        if (!journal.Valid) {
+            result.Error = QStringLiteral("'%1' is no undo journal.").arg(journalPath);
+            return result;
+        }
+        if (journal.state() == TJournalState::Undone)
+            return result;
+        JournalUndo(journal, writer, result, options).run();
+        if (result.leftCount() == 0)
             writer.finishUndo();
         else
-            writer.handOver();
+            writer.finishPartialUndo(result.leftCount());
     } catch (const EngineError& e) {
-        if (result.Error.isEmpty())
-            result.Error = e.message();
+        result.Error = e.message();
         writer.abandon();
     }
     return result;
+}
+
+QString undoReport(const TJournalUndoResult& result, int shown) {
+    if (!result.Error.isEmpty())
+        return result.Error;
+    if (result.complete())
+        return QString();
+    const QStringList all = result.Left + result.Problems;
+    QString report =
+        QStringLiteral("%1 steps of the run could not be taken back:").arg(result.leftCount());
+    for (qsizetype i = 0; i < all.size() && i < shown; ++i)
+        report += QStringLiteral("\r\n") +
+                  QString(all[i]).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (all.size() > shown)
+        report += QStringLiteral("\r\n... and %1 more.").arg(all.size() - shown);
+    return report;
 }
 
 } // namespace zentavo

@@ -154,8 +154,8 @@ void TRunController::UndoExecution() {
     if (!Journal.isEmpty()) {
         // The journal holds every step of the run; the project's records are taken back by it.
         const TJournalUndoResult result = UndoRunJournal(Journal);
-        if (!result.Error.isEmpty()) {
-            m_dialogs.ShowError(result.Error);
+        if (!result.complete()) {
+            m_dialogs.ShowError(undoReport(result));
             return;
         }
         m_project.UndoFileList().clear();
@@ -176,17 +176,17 @@ void TRunController::UndoExecution() {
 }
 
 TOfferedUndo unfinishedRunUndo(const QString& journalFolder) {
-    const QStringList journals = runJournals(journalFolder);
-    if (journals.isEmpty())
+    const QString journal = latestRunJournal(journalFolder);
+    if (journal.isEmpty())
         return {};
-    const TRunSummary run = summarizeRunJournal(journals.first());
+    const TRunSummary run = summarizeRunJournal(journal);
     if (run.State != QLatin1String("interrupted") && run.State != QLatin1String("partly undone"))
         return {};
     const QDateTime started = QDateTime::fromString(run.Started, Qt::ISODateWithMs);
-    return {journals.first(), RunController::tr("Undo Execution (%1 - %2)")
-                                  .arg(platform::extractFileName(run.Project),
-                                       platform::DateTimeTextFormatter::dateAndTime().format(
-                                           started.toMSecsSinceEpoch()))};
+    return {journal, RunController::tr("Undo Execution (%1 - %2)")
+                         .arg(platform::extractFileName(run.Project),
+                              platform::DateTimeTextFormatter::dateAndTime().format(
+                                  started.toMSecsSinceEpoch()))};
 }
 
 } // namespace zentavo

@@ -16,8 +16,10 @@ namespace zentavo {
 
 inline constexpr QByteArrayView kJournalMagic = "zentavo-run-journal";
 // Version 2 writes a step's target as its name alone when it lies in the source's folder;
-// version 1 journals, whose targets are all full paths, are read as before.
-inline constexpr int kJournalVersion = 2;
+// version 1 journals, whose targets are all full paths, are read as before. Version 3 keeps the
+// identity of each copy with its mark, and an undo writes each step it is about to take back
+// before it takes it.
+inline constexpr int kJournalVersion = 3;
 inline constexpr int kJournalOldestVersion = 1;
 
 // The line of the fields: fields joined by tabs, the checksum and a line feed. Never fails.

@@ -33,8 +33,11 @@ public:
         const QByteArray& kind = f[0];
         if (f.size() == 5 && kind == "S")
             return step(f);
-        if (f.size() == 2 && (kind == "D" || kind == "U" || kind == "R"))
+        if (f.size() == 2 && (kind == "D" || kind == "U" || kind == "R" || kind == "B" ||
+                              kind == "L" || kind == "X"))
             return mark(kind[0], f[1]);
+        if (f.size() == 3 && kind == "D")
+            return copyMade(f[1], f[2]);
         if (f.size() == 2 && (kind == "F" || kind == "RF")) {
             const auto path = journalPath(f[1]);
             if (!path || path->isEmpty())
@@ -63,7 +66,13 @@ public:
         }
         if (f.size() == 2 && kind == "undone") {
             m_journal.UndoFinished = true;
+            m_journal.UndoPartial = false;
             return true;
+        }
+        if (f.size() == 3 && kind == "partial") {
+            int left = 0;
+            m_journal.UndoPartial = readNumber(f[1], left);
+            return m_journal.UndoPartial;
         }
         return false;
     }
@@ -86,13 +95,41 @@ private:
         return true;
     }
 
+    // A copy done, with the identity it had when made.
+    bool copyMade(const QByteArray& idField, const QByteArray& identityField) {
+        int id = 0;
+        const auto identity = platform::parseFileIdentity(identityField);
+        if (!identity || !readNumber(idField, id) || !mark('D', idField))
+            return false;
+        m_journal.CopyIdentities.insert(id, *identity);
+        return true;
+    }
+
     bool mark(char kind, const QByteArray& field) {
         int id = 0;
         if (!readNumber(field, id) || !m_journal.StepById.contains(id))
             return false;
-        if (kind != 'D') {
-            (kind == 'U' ? m_journal.UndoneIds : m_journal.ReplacedIds).insert(id, true);
+        switch (kind) {
+        case 'U':
+            m_journal.UndoneIds.insert(id, true);
+            m_journal.PendingBackIds.remove(id);
             return true;
+        case 'B':
+            m_journal.PendingBackIds.insert(id, true);
+            return true;
+        case 'L':
+            m_journal.PendingBackIds.remove(id);
+            return true;
+        case 'R':
+            m_journal.ReplacedIds.insert(id, true);
+            return true;
+        case 'X':
+            if (!m_done.remove(id))
+                return false;
+            m_notDone.insert(id, true);
+            return true;
+        default:
+            break;
         }
         if (m_done.contains(id))
             return false;
@@ -101,8 +138,20 @@ private:
         return true;
     }
 
+public:
+    // Drops the marks of steps that were marked done ahead and then did not get done.
+    void finish() {
+        if (m_notDone.isEmpty())
+            return;
+        std::erase_if(m_journal.DoneIds, [this](int id) { return m_notDone.contains(id); });
+        for (auto it = m_notDone.cbegin(); it != m_notDone.cend(); ++it)
+            m_journal.CopyIdentities.remove(it.key());
+    }
+
+private:
     TRunJournal& m_journal;
     QHash<int, bool> m_done;
+    QHash<int, bool> m_notDone;
 };
 
 } // namespace
@@ -127,6 +176,7 @@ TRunJournal readRunJournal(QByteArrayView bytes) {
             headerSeen = fields && fields->size() == 2 && fields->at(0) == kJournalMagic &&
                          readNumber(fields->at(1), version) && version >= kJournalOldestVersion &&
                          version <= kJournalVersion;
+            journal.Version = version;
             if (!headerSeen) {
                 journal.Problems << QStringLiteral("Line %1 is no journal heading.").arg(number);
                 break;
@@ -136,6 +186,7 @@ TRunJournal readRunJournal(QByteArrayView bytes) {
         if (!fields || fields->isEmpty() || !reader.read(*fields))
             journal.Problems << QStringLiteral("Line %1 cannot be read.").arg(number);
     }
+    reader.finish();
     journal.Valid = headerSeen;
     if (!headerSeen && journal.Problems.isEmpty())
         journal.Problems << QStringLiteral("The journal is empty.");
@@ -148,6 +199,8 @@ QString journalStateText(TJournalState state) {
         return QStringLiteral("done");
     case TJournalState::Undone:
         return QStringLiteral("undone");
+    case TJournalState::PartlyUndone:
+        return QStringLiteral("partly undone");
     case TJournalState::Interrupted:
         break;
     }

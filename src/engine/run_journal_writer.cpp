@@ -3,8 +3,10 @@
 #include "engine/engine_error.h"
 #include "engine/run_journal_format.h"
 #include "engine/run_journals.h"
+#include "platform/file_identity.h"
+#include "platform/file_name.h"
 
-#include <QDir>
+#include <unistd.h>
 
 #include <charconv>
 
@@ -29,17 +31,29 @@ private:
 
 } // namespace
 
-void TRunJournalWriter::fail(const QString& reason) {
+void TRunJournalWriter::closeFile() noexcept {
     m_file.close();
+    if (m_created && !m_hasSteps)
+        ::unlink(platform::encodeFileName(m_path).constData());
+    m_created = false;
+}
+
+void TRunJournalWriter::fail(const QString& reason) {
+    closeFile();
     throw EngineError(
         QStringLiteral("Unable to write the undo journal\r\n'%1': %2").arg(m_path, reason));
 }
 
 void TRunJournalWriter::open(const QString& folder, const QString& projectFile, bool moving,
                              int fileCount, const QDateTime& start) {
-    QDir().mkpath(folder);
-    pruneRunJournals(folder, kJournalsKept - 1);
     QString error;
+    m_path = folder;
+    m_created = false;
+    m_hasSteps = false;
+    m_synced = false;
+    if (!platform::makePrivateFolder(folder, &error))
+        fail(error);
+    pruneRunJournals(folder, kJournalsKept - 1);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         m_path = folder + QLatin1Char('/') + runJournalName(start, projectFile, attempt);
         bool existed = false;
@@ -50,6 +64,7 @@ void TRunJournalWriter::open(const QString& folder, const QString& projectFile, 
     }
     if (!m_file.isOpen())
         fail(error);
+    m_created = true;
     m_buffer.clear();
     appendJournalLine(m_buffer, {kJournalMagic, Decimal(kJournalVersion)});
     appendJournalLine(m_buffer, {"started", start.toString(Qt::ISODateWithMs).toUtf8()});
@@ -60,12 +75,20 @@ void TRunJournalWriter::open(const QString& folder, const QString& projectFile, 
 }
 
 void TRunJournalWriter::intend(int id, bool move, const QString& source, const QString& target) {
+    m_hasSteps = true;
     appendJournalLine(m_buffer, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
                                  journalTargetField(source, target)});
 }
 
-void TRunJournalWriter::done(int id) {
-    appendJournalLine(m_buffer, {"D", Decimal(id)});
+void TRunJournalWriter::done(int id, const platform::FileIdentity* copy) {
+    if (copy && copy->Inode != 0)
+        appendJournalLine(m_buffer, {"D", Decimal(id), platform::fileIdentityText(*copy)});
+    else
+        appendJournalLine(m_buffer, {"D", Decimal(id)});
+}
+
+void TRunJournalWriter::notDone(int id) {
+    appendJournalLine(m_buffer, {"X", Decimal(id)});
 }
 
 void TRunJournalWriter::folderCreated(const QString& folder) {
@@ -80,6 +103,15 @@ void TRunJournalWriter::handOver() {
         fail(error);
     // The room stays for the next batch, which is about as long.
     m_buffer.resize(0);
+    // A power loss must not leave steps on disk that the journal does not know: the first steps
+    // wait for the journal and its name to be on disk; later ones are synced in groups, at most
+    // once a period, which costs a run of many files next to nothing.
+    if (!m_hasSteps || (m_synced && !m_sinceSync.hasExpired(kSyncMs)))
+        return;
+    if (!(m_synced ? m_file.sync(&error) : m_file.syncWithEntry(&error)))
+        fail(error);
+    m_synced = true;
+    m_sinceSync.start();
 }
 
 void TRunJournalWriter::replaced(int id) {
@@ -90,11 +122,16 @@ void TRunJournalWriter::abandon() noexcept {
     if (m_file.isOpen() && !m_buffer.isEmpty())
         m_file.write(m_buffer, nullptr);
     m_buffer.clear();
-    m_file.close();
+    closeFile();
 }
 
 void TRunJournalWriter::reopen(const QString& path) {
     m_path = path;
+    m_created = false;
+    // Marks of an undo need no first sync: the journal is on disk already.
+    m_hasSteps = true;
+    m_synced = true;
+    m_sinceSync.start();
     m_buffer.clear();
     QString error;
     bool busy = false;
@@ -107,8 +144,26 @@ void TRunJournalWriter::reopen(const QString& path) {
     }
 }
 
+QByteArray TRunJournalWriter::readAll() {
+    QByteArray bytes;
+    QString error;
+    if (!m_file.readAll(bytes, &error))
+        throw EngineError(
+            QStringLiteral("Unable to read the undo journal\r\n'%1': %2").arg(m_path, error));
+    return bytes;
+}
+
+void TRunJournalWriter::backIntent(int id) {
+    appendJournalLine(m_buffer, {"B", Decimal(id)});
+    handOver();
+}
+
 void TRunJournalWriter::undone(int id) {
     appendJournalLine(m_buffer, {"U", Decimal(id)});
+}
+
+void TRunJournalWriter::left(int id) {
+    appendJournalLine(m_buffer, {"L", Decimal(id)});
 }
 
 void TRunJournalWriter::folderRemoved(const QString& folder) {
@@ -119,18 +174,27 @@ void TRunJournalWriter::finishUndo() {
     closeWith("undone");
 }
 
+void TRunJournalWriter::finishPartialUndo(int count) {
+    closeWith("partial", count);
+}
+
 void TRunJournalWriter::finish() {
     closeWith("end");
 }
 
-void TRunJournalWriter::closeWith(const char* tag) {
-    appendJournalLine(m_buffer,
-                      {tag, QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8()});
+void TRunJournalWriter::closeWith(const char* tag, int count) {
+    const QByteArray time = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8();
+    if (count >= 0)
+        appendJournalLine(m_buffer, {tag, Decimal(count), time});
+    else
+        appendJournalLine(m_buffer, {tag, time});
     handOver();
     QString error;
     if (!m_file.sync(&error))
         fail(error);
-    m_file.close();
+    // A run that ended, with or without steps, keeps its journal.
+    m_created = false;
+    closeFile();
 }
 
 } // namespace zentavo

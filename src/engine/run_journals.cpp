@@ -60,6 +60,11 @@ QString runJournalName(const QDateTime& start, const QString& projectFile, int a
 TRunSummary summarizeRunJournal(const QString& path) {
     TRunSummary summary;
     summary.State = QStringLiteral("unreadable");
+    summary.Problem = platform::journalTrustProblem(path);
+    if (!summary.Problem.isEmpty()) {
+        summary.State = QStringLiteral("not trusted");
+        return summary;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return summary;
@@ -67,8 +72,12 @@ TRunSummary summarizeRunJournal(const QString& path) {
     const qsizetype headEnd = head.lastIndexOf('\n');
     head.truncate(headEnd + 1);
     const TRunJournal journal = readRunJournal(head);
+    // An empty journal is what a run refused before its first step left in older versions.
+    if (file.size() == 0)
+        summary.State = QStringLiteral("refused");
     if (!journal.Valid)
         return summary;
+    summary.HasSteps = !journal.Steps.empty() || file.size() > head.size();
     summary.Started = journal.Started;
     summary.Project = journal.Project;
     summary.FileCount = journal.FileCount;
@@ -85,17 +94,31 @@ TRunSummary summarizeRunJournal(const QString& path) {
             continue;
         const QByteArray& kind = fields->first();
         ended = ended || kind == "end";
-        undone = undone || kind == "undone";
-        partly = partly || kind == "U";
+        partly = partly || kind == "U" || kind == "partial";
+        // A later undo may finish what a partial one left, and only the last word counts.
+        if (kind == "undone" || kind == "partial")
+            undone = kind == "undone";
     }
     // A journal held by its run or by an undo tells no final state yet.
     const bool busy = !undone && platform::isJournalBusy(path);
-    summary.State = busy     ? QStringLiteral("in use")
-                    : undone ? QStringLiteral("undone")
-                    : partly ? QStringLiteral("partly undone")
-                    : ended  ? QStringLiteral("done")
-                             : QStringLiteral("interrupted");
+    summary.State = busy                ? QStringLiteral("in use")
+                    : undone            ? QStringLiteral("undone")
+                    : partly            ? QStringLiteral("partly undone")
+                    : ended             ? QStringLiteral("done")
+                    : !summary.HasSteps ? QStringLiteral("refused")
+                                        : QStringLiteral("interrupted");
     return summary;
+}
+
+QString latestRunJournal(const QString& folder, QStringList* skipped) {
+    for (const QString& journal : runJournals(folder)) {
+        const TRunSummary run = summarizeRunJournal(journal);
+        if (!run.Problem.isEmpty() && skipped)
+            *skipped << QStringLiteral("'%1' is not followed: %2").arg(journal, run.Problem);
+        if (run.HasSteps && run.Problem.isEmpty())
+            return journal;
+    }
+    return QString();
 }
 
 } // namespace zentavo

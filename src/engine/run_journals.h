@@ -31,11 +31,20 @@ struct TRunSummary {
     QString Started;
     QString Project;
     int FileCount = 0;
-    QString State; // "done", "undone", "partly undone", "interrupted", "in use" or "unreadable"
+    // "done", "undone", "partly undone", "interrupted", "in use", "refused" (a run that ended
+    // before its first step), "unreadable" or "not trusted" (see platform::journalTrustProblem)
+    QString State;
+    bool HasSteps = false; // the run meant to take at least one step
+    QString Problem;       // why a journal is not trusted
 };
 
-// The summary of the journal; State "unreadable" when it cannot be read or has no heading.
-// Never throws.
+// The newest journal of the folder whose run meant to take a step, skipping journals of runs
+// refused before their first step, unreadable ones and those not trusted (whose paths and reasons
+// go to skipped, when given). Empty when there is none. Never throws.
+QString latestRunJournal(const QString& folder, QStringList* skipped = nullptr);
+
+// The summary of the journal; State "unreadable" when it cannot be read or has no heading, "not
+// trusted" with the reason when it is not the user's own. Never throws.
 TRunSummary summarizeRunJournal(const QString& path);
 
 } // namespace zentavo

@@ -1,6 +1,7 @@
 #include "platform/file_ops.h"
 
 #include "platform/dir_reader.h"
+#include "platform/file_identity.h"
 #include "platform/file_name.h"
 #include "platform/file_op_faults.h"
 #include "platform/paths.h"
@@ -226,13 +227,25 @@ FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code) {
     return FileOpResult::Done;
 }
 
+// Tells the caller the identity of the complete copy open as out, before it is named; a refusal
+// drops the copy.
+void tellBeforeNaming(int out, const std::function<bool(const FileIdentity&)>& beforeNaming,
+                      FileOpResult& result, int& code) {
+    if (result != FileOpResult::Done || !beforeNaming)
+        return;
+    if (!beforeNaming(fileIdentityOf(out).value_or(FileIdentity{}))) {
+        code = ECANCELED;
+        result = FileOpResult::Failed;
+    }
+}
+
 // A copy under a name that must be new, written as a file without a name in the target folder
 // and given its name only once complete: a failure or crash leaves nothing behind, and the
 // naming itself refuses a taken name. Unsupported (no such files on the file system, no /proc)
 // when it returns false before touching anything the caller could see.
 bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
                        const std::function<bool()>& cancelled, bool durable, FileOpResult& result,
-                       int& code) {
+                       int& code, const std::function<bool(const FileIdentity&)>& beforeNaming) {
     const QString folder = extractFilePath(target);
     if (fileOpFaults().noUnnamedFiles)
         return false;
@@ -244,6 +257,7 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
     if (result == FileOpResult::Done)
         result = finishCopy(out, st, durable, code);
     bool supported = true;
+    tellBeforeNaming(out, beforeNaming, result, code);
     if (result == FileOpResult::Done) {
         char fdPath[64];
         std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", out);
@@ -272,7 +286,8 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
 } // namespace
 
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
-                      const std::function<bool()>& cancelled, QString* error, bool durable) {
+                      const std::function<bool()>& cancelled, QString* error, bool durable,
+                      const std::function<bool(const FileIdentity&)>& beforeNaming) {
     // Opened without waiting: a pipe, socket or device in the list must not hold the run up.
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (in < 0) {
@@ -299,7 +314,8 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
     }
     FileOpResult result = FileOpResult::Done;
     int code = 0;
-    if (!replace && copyAsUnnamedFile(in, st, target, cancelled, durable, result, code)) {
+    if (!replace &&
+        copyAsUnnamedFile(in, st, target, cancelled, durable, result, code, beforeNaming)) {
         ::close(in);
         if (result == FileOpResult::Failed)
             setError(error, code);
@@ -319,6 +335,7 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
     // leaves its source in place, so it is left to the system's own write-back.
     if (result == FileOpResult::Done)
         result = finishCopy(out, st, replace || durable, code);
+    tellBeforeNaming(out, beforeNaming, result, code);
     if (::close(out) != 0 && result == FileOpResult::Done) {
         code = errno;
         result = FileOpResult::Failed;

@@ -8,6 +8,8 @@
 // file it was not asked to replace and no failure leaves half a file behind.
 namespace zentavo::platform {
 
+struct FileIdentity;
+
 enum class FileOpResult {
     Done,
     TargetExists, // the target appeared although it must not be replaced
@@ -47,10 +49,13 @@ FileOpResult moveFile(const QString& source, const QString& target, bool replace
 // file system without such files) goes through a temporary file renamed into place. The copy is
 // synced to disk before the rename when it replaces a file or when durable is set (a move that
 // removes the source next). Without replace an existing target is never touched (TargetExists).
-// The cancel check, when given, is asked between blocks.
+// The cancel check, when given, is asked between blocks. beforeNaming, when given, is told the
+// identity of the complete copy right before it is given its name (which keeps the identity), so
+// that a caller can record it first; when it returns false the copy is dropped (Failed).
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
                       const std::function<bool()>& cancelled = {}, QString* error = nullptr,
-                      bool durable = false);
+                      bool durable = false,
+                      const std::function<bool(const FileIdentity&)>& beforeNaming = {});
 
 enum class FileReadResult {
     Done,

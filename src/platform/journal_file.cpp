@@ -5,9 +5,13 @@
 
 #include <QDir>
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zentavo::platform {
@@ -28,6 +32,7 @@ JournalFile::~JournalFile() {
 
 bool JournalFile::create(const QString& path, QString* error, bool* existed) {
     close();
+    m_path = path;
     const QByteArray name = encodeFileName(path);
     m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
                   0600);
@@ -42,15 +47,48 @@ bool JournalFile::create(const QString& path, QString* error, bool* existed) {
 
 bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy) {
     close();
+    m_path = path;
     if (busy)
         *busy = false;
     const QByteArray name = encodeFileName(path);
     // Non-blocking, so that a pipe given as a journal fails at once instead of waiting for a
     // reader; a regular file is not affected by it.
-    m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    m_fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (m_fd < 0)
         return failWith(error);
+    const QString untrusted = journalTrustProblem(path, m_fd);
+    if (!untrusted.isEmpty()) {
+        close();
+        if (error)
+            *error = untrusted;
+        return false;
+    }
     return lockOrClose(error, busy);
+}
+
+bool JournalFile::readAll(QByteArray& out, QString* error) {
+    out.clear();
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return failWith(error);
+    out.resize(qsizetype(st.st_size));
+    qsizetype used = 0;
+    for (;;) {
+        if (used == out.size())
+            out.resize(std::max<qsizetype>(4096, 2 * used));
+        const ssize_t n = ::pread(m_fd, out.data() + used, size_t(out.size() - used), off_t(used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.clear();
+            return failWith(error);
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    out.truncate(used);
+    return true;
 }
 
 bool JournalFile::lockOrClose(QString* error, bool* busy) {
@@ -85,6 +123,20 @@ bool JournalFile::sync(QString* error) {
     return ::fdatasync(m_fd) == 0 || failWith(error);
 }
 
+bool JournalFile::syncWithEntry(QString* error) {
+    if (!sync(error))
+        return false;
+    const QString folder = QFileInfo(m_path).path();
+    const int fd = ::open(encodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error);
+    const bool synced = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    errno = code;
+    return synced || failWith(error);
+}
+
 void JournalFile::close() {
     if (m_fd >= 0)
         ::close(m_fd);
@@ -98,6 +150,62 @@ bool isJournalBusy(const QString& path) {
     const bool busy = lockedForWritingElsewhere(fd);
     ::close(fd);
     return busy;
+}
+
+QString journalTrustProblem(const QString& path, int fd) {
+    struct stat file, folder;
+    const bool read =
+        fd >= 0 ? ::fstat(fd, &file) == 0 : ::lstat(encodeFileName(path).constData(), &file) == 0;
+    const uid_t user = ::geteuid();
+    const auto closed = [user](const struct stat& st) {
+        return (st.st_uid == user || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    };
+    if (!read)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISREG(file.st_mode))
+        return QStringLiteral("It is not a regular file.");
+    if (file.st_uid != user)
+        return QStringLiteral("It belongs to another user.");
+    if (::stat(encodeFileName(QFileInfo(path).path()).constData(), &folder) != 0 || !closed(folder))
+        return QStringLiteral("Its folder may be written by other users (make it yours alone "
+                              "with 'chmod 700').");
+    return QString();
+}
+
+namespace {
+
+// Creates the folder and its missing parents with mode 0700; existing ones are left as they are.
+bool makeMissingFolders(const QString& path, QString* error) {
+    const QByteArray name = encodeFileName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        errno = ENOTDIR;
+        return failWith(error);
+    }
+    if (errno != ENOENT)
+        return failWith(error);
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !makeMissingFolders(parent, error))
+        return false;
+    // The mode is only ever narrowed by the umask.
+    return ::mkdir(name.constData(), 0700) == 0 || errno == EEXIST || failWith(error);
+}
+
+} // namespace
+
+bool makePrivateFolder(const QString& path, QString* error) {
+    if (!makeMissingFolders(path, error))
+        return false;
+    const QByteArray name = encodeFileName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return failWith(error);
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 &&
+        ::chmod(name.constData(), st.st_mode & 0700) != 0)
+        return failWith(error);
+    return true;
 }
 
 QString userStateFolder() {

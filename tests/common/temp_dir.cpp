@@ -5,8 +5,28 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TestDir::TestDir() {
     EXPECT_TRUE(m_dir.isValid());
+}
+
+TestDir::~TestDir() {
+    if (!m_dir.isValid())
+        return;
+    const QByteArray root = QFile::encodeName(m_dir.path());
+    ::nftw(
+        root.constData(),
+        [](const char* path, const struct stat* st, int, struct FTW*) {
+            if (S_ISDIR(st->st_mode))
+                ::rmdir(path);
+            else
+                ::unlink(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 QString TestDir::file(const QString& name) const {

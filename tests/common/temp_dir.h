@@ -8,6 +8,10 @@
 class TestDir {
 public:
     TestDir();
+    // Removes the folder by the bytes of its names, so that names Qt cannot decode go too.
+    ~TestDir();
+    TestDir(const TestDir&) = delete;
+    TestDir& operator=(const TestDir&) = delete;
     QString path() const { return m_dir.path(); }
     // The full path of a name inside the folder.
     QString file(const QString& name) const;
