@@ -1,6 +1,7 @@
 #include "engine/engine_error.h"
 #include "engine/execution_log.h"
 #include "engine/execution_run.h"
+#include "engine/log_stream.h"
 #include "platform/date_time_text.h"
 #include "run_fixture.h"
 
@@ -141,6 +142,43 @@ TEST(ExtendedLog, UnopenableLogEndsTheRunBeforeAnyFile) {
     EXPECT_FALSE(QFile::exists(dir.file("A")));
     EXPECT_TRUE(screen.last().startsWith("Error: "));
     EXPECT_TRUE(dir.read("run.log").contains("Error: "));
+}
+
+// However many files of a run step aside to break cycles, at most kHandOverFiles moved files are
+// missing from the log on disk at any moment: each step of a cycle counts.
+TEST(LogFile, SwapsKeepTheLogWithinItsBound) {
+    TestDir dir;
+    QStringList files;
+    // Listed as 2, 1, 4, 3, ... and numbered 1, 2, 3, ...: every pair swaps names.
+    for (int n = 1; n <= 600; n += 2)
+        files << dir.write(QString::number(n + 1), "") << dir.write(QString::number(n), "");
+    RunProject p;
+    p.files(files).actions({"USE_NUMERIC_SCHEMA:1;APPLYING:REPLACE;SEPARATOR:;"});
+    p->SetRenaming(true);
+    const QString log = dir.file("run.log");
+    p->SetLogFile(log);
+    TestDir journals;
+    TRunOptions options = test::realRun();
+    options.JournalFolder = journals.path();
+    int moved = 0, logged = 0, worst = 0;
+    QString lastTarget;
+    QFile file(log);
+    options.BeforeFileOperation = [&](const QString&, const QString& target) {
+        // The step before this one is done by now.
+        if (!lastTarget.isEmpty() && !lastTarget.contains(".zentavo-"))
+            ++moved;
+        lastTarget = target;
+        if (!file.isOpen()) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        }
+        // Whole lines only: what the log hands over ends with its line breaks.
+        logged += int(file.readAll().count("\nTarget"));
+        worst = std::max(worst, moved - logged);
+    };
+    const TRunResult run = RunLoop(p.project, options);
+    EXPECT_EQ(run.ProcessedCount, 600);
+    EXPECT_GT(moved, 500);
+    EXPECT_LE(worst, TLogStream::kHandOverFiles);
 }
 
 } // namespace
