@@ -106,7 +106,7 @@ TActionEditorFields decodeActionLine(QStringView line, TActionKind kind) {
     const qsizetype position = parameterPosition(kind);
     switch (kind) {
     case akChangeExtension:
-        fields.Extension = trimBlanks(parameterToLastChar(line, position));
+        fields.Extension = trimBlanks(parameterToEnd(line, position));
         break;
     case akUseNumericSchema: {
         fields.Schema = trimBlanks(parameterToFirstSemicolon(line, position));
@@ -125,14 +125,14 @@ TActionEditorFields decodeActionLine(QStringView line, TActionKind kind) {
         break;
     case akAddPrefix:
     case akAddSuffix:
-        fields.Text = trimBlanks(parameterToLastChar(line, position));
+        fields.Text = trimBlanks(parameterToEnd(line, position));
         break;
     case akCutPrefix:
     case akCutSuffix:
-        fields.Count = trimBlanks(parameterToLastChar(line, position));
+        fields.Count = trimBlanks(parameterToEnd(line, position));
         break;
     case akExpression:
-        fields.Expression = trimBlanks(parameterToLastChar(line, position));
+        fields.Expression = trimBlanks(parameterToEnd(line, position));
         break;
     default:
         break;

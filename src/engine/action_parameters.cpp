@@ -12,7 +12,7 @@ const QLatin1StringView kReplaceWithKey("REPLACE_WITH");
 const QLatin1StringView kCaseSensitiveFlag("CASE_SENSITIVE;");
 
 QString extensionParameter(QStringView line) {
-    QString extension = trimBlanks(parameterToLastChar(line, parameterPosition(akChangeExtension)));
+    QString extension = trimBlanks(parameterToEnd(line, parameterPosition(akChangeExtension)));
     if (extension.startsWith(QLatin1Char('.')))
         extension.remove(0, 1);
     return extension;
@@ -24,9 +24,10 @@ qsizetype parameterPosition(TActionKind kind) {
     return actionKeyword(kind).size() + 2;
 }
 
-QString parameterToLastChar(QStringView line, qsizetype position) {
+QString parameterToEnd(QStringView line, qsizetype position) {
     const qsizetype from = position - 1;
-    const qsizetype to = line.size() - 1;
+    // A hand-written line may lack the closing ";"; its last character then belongs to the text.
+    const qsizetype to = line.endsWith(QLatin1Char(';')) ? line.size() - 1 : line.size();
     if (from < 0 || from >= to)
         return QString();
     return line.sliced(from, to - from).toString();
@@ -81,7 +82,7 @@ TActionParameters readActionParameters(QStringView line, bool isExtensionAction)
     case akCutPrefix:
     case akCutSuffix:
     case akExpression:
-        p.Text = parameterToLastChar(line, parameterPosition(p.Kind));
+        p.Text = parameterToEnd(line, parameterPosition(p.Kind));
         break;
     default:
         break;

@@ -6,8 +6,9 @@
 #include <QStringView>
 
 // Reading the parameters of an action line by position. Positions count from 1; every keyword
-// that takes parameters is taken to be followed by exactly one character (the colon), and the
-// line's last character is taken to be the closing ";", whatever they really are.
+// that takes parameters is taken to be followed by exactly one character (the colon), whatever
+// it really is. A line's final ";" closes its last parameter; a line without one (written by
+// hand) ends its last parameter at the line's end.
 namespace zentavo {
 
 // The parameters of one line, read once so that a list of actions can run over many files.
@@ -30,9 +31,9 @@ struct TActionParameters {
 // no action gives akNone, a parameter missing from a malformed line is empty.
 TActionParameters readActionParameters(QStringView line, bool isExtensionAction);
 
-// From the 1-based position up to, not including, the line's last character; empty when the
-// position lies at or past it.
-QString parameterToLastChar(QStringView line, qsizetype position);
+// From the 1-based position up to the line's end, without the line's final ";" when it has one;
+// empty when the position lies at or past that end.
+QString parameterToEnd(QStringView line, qsizetype position);
 // From the 1-based position up to, not including, the line's first ";" (to the end without one);
 // empty when that ";" lies before the position.
 QString parameterToFirstSemicolon(QStringView line, qsizetype position);

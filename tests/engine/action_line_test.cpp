@@ -93,6 +93,8 @@ TEST(ActionLineTest, EditorReadsBackWhatItWrote) {
     EXPECT_EQ(decodeActionLine(u"ADD_PREFIX: a ;", akAddPrefix).Text, "a");
     EXPECT_EQ(decodeActionLine(u"CUT_PREFIX: 4 ;", akCutPrefix).Count, "4");
     EXPECT_EQ(decodeActionLine(u"CHANGE_EXTENSION: .jpg;", akChangeExtension).Extension, ".jpg");
+    EXPECT_EQ(decodeActionLine(u"EXPRESSION:1+1", akExpression).Expression, "1+1");
+    EXPECT_EQ(decodeActionLine(u"EXPRESSION:1+1;", akExpression).Expression, "1+1");
 }
 
 TEST(ActionLineTest, EngineRecognisesLinesInItsOrder) {
@@ -126,13 +128,36 @@ TEST(ActionLineTest, EngineRecognisesLinesInItsOrder) {
 }
 
 TEST(ActionLineTest, EngineReadsParametersByPosition) {
-    TActionParameters prefix = readActionParameters(u"ADD_PREFIX:a;b;", false);
-    EXPECT_EQ(prefix.Text, "a;b");
-    // The character after the keyword is skipped and the last one dropped, whatever they are.
-    EXPECT_EQ(readActionParameters(u"ADD_PREFIX abc", false).Text, "ab");
-    EXPECT_EQ(readActionParameters(u"ADD_PREFIX", false).Text, "");
-    EXPECT_EQ(readActionParameters(u"CHANGE_EXTENSION: .jpg ;", true).Text, "jpg");
-    EXPECT_EQ(readActionParameters(u"CHANGE_EXTENSION:..x;", true).Text, ".x");
+    // The texts that run to the line's end: its final ";" closes them, and a hand-written line
+    // without one keeps its last character. The character after the keyword is skipped, whatever
+    // it is.
+    struct Row {
+        const char16_t* line;
+        bool extensionList;
+        const char* text;
+    };
+    const Row rows[] = {
+        {u"ADD_PREFIX:a;b;", false, "a;b"},
+        {u"ADD_PREFIX:a;b", false, "a;b"},
+        {u"ADD_PREFIX abc", false, "abc"},
+        {u"ADD_PREFIX", false, ""},
+        {u"ADD_PREFIX:", false, ""},
+        {u"ADD_PREFIX:;", false, ""},
+        {u"ADD_PREFIX:;;", false, ";"},
+        {u"ADD_SUFFIX: x ", false, " x "},
+        {u"CUT_PREFIX:12", false, "12"},
+        {u"CUT_SUFFIX:12;", false, "12"},
+        {u"EXPRESSION:1+1", false, "1+1"},
+        {u"EXPRESSION:1+1;", false, "1+1"},
+        {u"EXPRESSION:'a;'", false, "'a;'"},
+        {u"CHANGE_EXTENSION: .jpg ;", true, "jpg"},
+        {u"CHANGE_EXTENSION:..x;", true, ".x"},
+        {u"CHANGE_EXTENSION:.png", true, "png"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(readActionParameters(QStringView(row.line), row.extensionList).Text,
+                  QString::fromUtf8(row.text))
+            << QString::fromUtf16(row.line).toStdString();
 
     TActionParameters schema =
         readActionParameters(u"USE_NUMERIC_SCHEMA: ##07 ;APPLYING: suffix ;SEPARATOR: ;", false);

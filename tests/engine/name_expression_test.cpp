@@ -76,6 +76,9 @@ TEST(NameExpressionTest, ActionExpressions) {
         {u"EXPRESSION:;", u"kept", u"kept"},
         {u"EXPRESSION:name kte_expr(1+2);", u"x", u"name 3"},
         {u"EXPRESSION:<CURRENT_NAME> + '<FILENO>';", u"<FILENO>", u"<FILENO>5"},
+        // Written by hand without the closing ";".
+        {u"EXPRESSION:1+1", u"x", u"2"},
+        {u"EXPRESSION:<CURRENT_NAME> + '_1'", u"x", u"x_1"},
     };
     for (const Row& row : rows) {
         const TActionResult r =
