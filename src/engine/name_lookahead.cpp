@@ -11,6 +11,19 @@ namespace {
 // enough that a long list never fills memory with plans.
 constexpr int kBatchSize = 256;
 constexpr size_t kBatchesAhead = 8;
+
+// Fails the name as a failed action does, so that the file alone fails and the run goes on. The
+// preview shows the error in the row of the last action, where it shows the final name, or in a
+// row of its own when there is no action.
+void refuseName(TNewName& name, const QString& message, bool withSteps) {
+    name.Error = message;
+    name.NewFileName.clear();
+    if (!name.Steps.isEmpty())
+        name.Steps.last().Error = message;
+    else if (withSteps)
+        name.Steps.append({QString(), false, name.Name, message});
+}
+
 } // namespace
 
 TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
@@ -18,7 +31,13 @@ TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString&
     TPlannedName plan;
     try {
         plan.Name = rules.ComputeNewName(fileIndex, sourcePath, withSteps);
-        if (plan.Name.ok())
+        if (!plan.Name.ok())
+            return plan;
+        // One odd name in a folder must not end the run for every other file.
+        const QString refusal = controlCharacterRefusal(plan.Name.NewFileName, sourcePath);
+        if (!refusal.isEmpty())
+            refuseName(plan.Name, refusal, withSteps);
+        else
             plan.Target = resolveTargetPath(targetDir, plan.Name.NewFileName, sourcePath);
     } catch (...) {
         plan.Failure = std::current_exception();

@@ -25,7 +25,8 @@ struct TPlannedName {
 };
 
 // The plan of the file at the 0-based position with the given source path: its new name and,
-// when that succeeded, its target path. Never throws: a failure is kept in the plan.
+// when that succeeded, its target path. A new name with a control character is the file's own
+// error (Name.Error, also on the last step). Never throws: a failure is kept in the plan.
 TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
                       const QString& targetDir, bool withSteps);
 

@@ -4,6 +4,8 @@
 #include "platform/file_name.h"
 #include "platform/paths.h"
 
+#include <algorithm>
+
 namespace zentavo {
 
 namespace {
@@ -11,11 +13,16 @@ namespace {
 constexpr qsizetype kMaxNameLength = 260;
 constexpr qsizetype kMaxPartBytes = 255;
 
+// The ASCII control characters: the C0 set and DEL, all of them unprintable.
+bool isControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 void checkName(const QString& name) {
     if (name.trimmed().isEmpty())
         throw EngineError(QStringLiteral("Invalid characters in path"));
     for (QChar c : name) {
-        if (c.unicode() < 32 || c == u'"' || c == u'<' || c == u'>' || c == u'|')
+        if (isControlCharacter(c) || c == u'"' || c == u'<' || c == u'>' || c == u'|')
             throw EngineError(QStringLiteral("Invalid characters in path"));
     }
     // Bytes of a source name that are not UTF-8 stand in the text as escapes and may go on into
@@ -32,6 +39,14 @@ void checkName(const QString& name) {
 }
 
 } // namespace
+
+QString controlCharacterRefusal(const QString& newFileName, const QString& sourcePath) {
+    if (std::none_of(newFileName.cbegin(), newFileName.cend(), isControlCharacter))
+        return QString();
+    return QStringLiteral("Invalid characters in path: the new name '%1' of '%2' holds a control "
+                          "character.")
+        .arg(platform::visibleFileName(newFileName), platform::visibleFileName(sourcePath));
+}
 
 QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
                           const QString& sourcePath) {

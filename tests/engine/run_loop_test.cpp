@@ -275,6 +275,51 @@ TEST(RunLoop, NameThatIsNoPathEndsTheRun) {
     }
 }
 
+// A control character in a new name, most often from the source's own name, fails that file
+// alone, named in its error; the other files are renamed, and a test run shows the error in the
+// file's row.
+TEST(RunLoop, NameWithAControlCharacterFailsThatFileAlone) {
+    TestDir dir;
+    const QString odd[] = {dir.write("b\x01", "2"), dir.write("c\x1B[2J", "3"),
+                           dir.write("d\x7F", "4")};
+    const QString visible[] = {"b\\x01", "c\\x1B[2J", "d\\x7F"};
+    RunProject p;
+    p.files({dir.write("a", "1"), odd[0], odd[1], odd[2], dir.write("e", "5")})
+        .actions({"ADD_SUFFIX:-2;"});
+    p->SetBreakOnError(false);
+    p->SetRenaming(true);
+    const auto refusal = [&](int i) -> QString {
+        return "Invalid characters in path: the new name '" + visible[i] + "-2' of '" +
+               dir.file(visible[i]) + "' holds a control character.";
+    };
+
+    std::vector<TPreviewRow> rows;
+    TRunOptions preview;
+    preview.Test = true;
+    preview.PreviewRows = &rows;
+    RunLoop(p.project, preview);
+    ASSERT_EQ(rows.size(), 10u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[size_t(2 * i + 2)],
+                  (TPreviewRow{QString::number(i + 2), odd[i], "", "", ""}));
+        EXPECT_EQ(rows[size_t(2 * i + 3)],
+                  (TPreviewRow{"", "", "ADD_SUFFIX:-2;", "???", refusal(i)}));
+    }
+    EXPECT_EQ(rows[9], (TPreviewRow{"", "", "ADD_SUFFIX:-2;", dir.file("e-2"), ""}));
+
+    QStringList screen;
+    const TRunResult result = RunLoop(p.project, test::realRun(&screen));
+    EXPECT_EQ(result.ProcessedCount, 2);
+    EXPECT_EQ(result.FailedCount, 3);
+    EXPECT_EQ(result.FirstError, refusal(0));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(QFile::exists(odd[i]));
+        EXPECT_TRUE(screen.contains("Error: " + refusal(i))) << i;
+    }
+    EXPECT_EQ(dir.read("a-2"), "1");
+    EXPECT_EQ(dir.read("e-2"), "5");
+}
+
 TEST(RunLoop, ProgressCanCancel) {
     TestDir dir;
     RunProject p;

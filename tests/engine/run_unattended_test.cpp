@@ -153,7 +153,7 @@ TEST(UnattendedRun, XmlLogIsOneWellFormedDocument) {
 
 // Names may hold what XML treats as markup, and characters XML cannot hold at all; the log and its
 // settings report stay one well-formed document that gives the names back. (The new name keeps
-// the "<", so the run ends with its error entry, which is XML too.)
+// the control character, so the file fails with an error entry that names it, which is XML too.)
 TEST(UnattendedRun, XmlLogStaysXmlWhateverTheNames) {
     TestDir dir;
     const QByteArray name = "a<b>&\"c'\x01]]>\xE9";
@@ -166,21 +166,27 @@ TEST(UnattendedRun, XmlLogStaysXmlWhateverTheNames) {
     p->SetLogFile(dir.file("run.xml"));
     p->SetLogType(1);
     TUnattendedReport report;
-    EXPECT_FALSE(UnattendedRun(p.project, {}, &report));
-    EXPECT_EQ(report.Error, "Invalid characters in path");
+    EXPECT_TRUE(UnattendedRun(p.project, {}, &report));
+    EXPECT_EQ(report.FailedCount, 1);
     QXmlStreamReader xml(dir.read("run.xml"));
-    QStringList sources;
+    QStringList sources, errors;
     QString description;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
             if (xml.name() == u"Source1")
                 sources << xml.readElementText();
+            else if (xml.name() == u"Error")
+                errors << xml.readElementText();
             else if (xml.name() == u"Description")
                 description = xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
     EXPECT_EQ(sources, QStringList({dir.path() + "/a<b>&\"c'\uFFFD]]>\uFFFD"}));
+    EXPECT_EQ(errors,
+              QStringList({"Invalid characters in path: the new name "
+                           "'a<b>&\"c'\\x01]]>\\xE9-2' of '" +
+                           dir.path() + "/a<b>&\"c'\\x01]]>\\xE9' holds a control character."}));
     EXPECT_EQ(description, "<b>Tom & Jerry</b> -- \"quoted\"");
 }
 
