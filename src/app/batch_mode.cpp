@@ -96,8 +96,8 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
             << Qt::endl;
     if (line.ClearFiles)
         project.ClearFiles();
-    if (!line.AddFile.isEmpty()) {
-        const QString file = platform::absoluteFilePath(line.AddFile);
+    for (const QString& added : line.AddFiles) {
+        const QString file = platform::absoluteFilePath(added);
         const QString refusal = platform::listEntryRefusal(file);
         if (!refusal.isEmpty()) {
             err << refusal << QStringLiteral(" It cannot be added to the project.") << Qt::endl;

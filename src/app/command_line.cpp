@@ -104,7 +104,8 @@ void apply(TCommandLine& line, const Switch& s) {
         line.SaveAsFile = s.Value;
         break;
     case SwitchKind::AddFile:
-        line.AddFile = s.Value;
+        if (!s.Value.isEmpty())
+            line.AddFiles.append(s.Value);
         break;
     case SwitchKind::Export:
         line.ExportFile = s.Value;
@@ -149,7 +150,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 QString CommandLineUsage() {
     return QStringLiteral(
         "Usage: zentavo [PROJECT.zvp | FILE... | FOLDER]\n"
-        "       zentavo /s [/clearfiles] [/addfile=FILE] [/save] [/saveas=FILE] [/e | /test] "
+        "       zentavo /s [/clearfiles] [/addfile=FILE]... [/save] [/saveas=FILE] [/e | /test] "
         "PROJECT.zvp\n"
         "\n"
         "Zentavo Pro renames, copies and moves files in batches by ordered rules.\n"
@@ -163,7 +164,8 @@ QString CommandLineUsage() {
         "                     names (.txt .csv .slk .html .xml .xls .xlsx) instead of printing "
         "them\n"
         "  /clearfiles        remove all files from the project\n"
-        "  /addfile=FILE      add FILE to the project\n"
+        "  /addfile=FILE      add FILE to the project (repeat it to add several files, in "
+        "order)\n"
         "  /save              save the project to its own file\n"
         "  /saveas=FILE       save the project to FILE\n"
         "  --undo             undo the last run of this user from its journal (also after a "

@@ -17,7 +17,7 @@ struct TCommandLine {
     bool Help = false;          // "--help"
     bool Version = false;       // "--version"
     QString SaveAsFile;         // "/saveas=" (trimmed)
-    QString AddFile;            // "/addfile=" (trimmed)
+    QStringList AddFiles;       // every "/addfile=" (trimmed, not empty), in order
     QString ExportFile;         // "/export=" (trimmed): the dry run's rows go to this file
     bool Undo = false;          // "--undo" or "--undo=JOURNAL": a batch-mode job
     QString UndoJournal;        // the journal of "--undo=" (trimmed); empty: the last run

@@ -33,7 +33,7 @@ struct TStartupStep {
 
 bool hasSwitches(const TCommandLine& line) {
     return !line.ProjectFile.isEmpty() || line.ClearFiles || line.Save || line.Execute ||
-           !line.SaveAsFile.isEmpty() || !line.AddFile.isEmpty();
+           !line.SaveAsFile.isEmpty() || !line.AddFiles.isEmpty();
 }
 
 // A file the window opens as a project rather than adds: its extension, or a project's first
@@ -62,8 +62,8 @@ void runSwitches(TForm1& form, const TCommandLine& line) {
         return;
     if (line.ClearFiles)
         form.ClearFiles();
-    if (!line.AddFile.isEmpty())
-        form.CheckAddFileToProject(-1, absolute(line.AddFile));
+    for (const QString& file : line.AddFiles)
+        form.CheckAddFileToProject(-1, absolute(file));
     if (line.Save)
         form.Save();
     if (!line.SaveAsFile.isEmpty())

@@ -169,6 +169,22 @@ TEST(BatchMode, ClearSaveAddAndSaveAs) {
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(runZentavo({"/S", "/AddFile=c.txt", "/save", project}, dir.path()).exitCode, 0);
     EXPECT_EQ(fileListOnDisk(project), QStringList({dir.file("c.txt"), dir.file("c.txt")}));
+
+    // Every "/addfile=" of one command line adds its file, in the order given.
+    EXPECT_EQ(runZentavo({"/s", "/clearfiles", "/addfile=d.txt", "/addfile=c.txt",
+                          "/addfile=" + dir.file("sub/e.txt"), "/save", project},
+                         dir.path())
+                  .exitCode,
+              0);
+    EXPECT_EQ(fileListOnDisk(project),
+              QStringList({dir.file("d.txt"), dir.file("c.txt"), dir.file("sub/e.txt")}));
+    // One name refused fails the edit, and nothing is saved.
+    const Outcome refused =
+        runZentavo({"/s", "/clearfiles", "/addfile=c.txt", "/addfile=two\nlines", "/save", project},
+                   dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(fileListOnDisk(project),
+              QStringList({dir.file("d.txt"), dir.file("c.txt"), dir.file("sub/e.txt")}));
     EXPECT_EQ(runZentavo({"--silent", "--SAVEAS=Copy.ZVP", project}, dir.path()).exitCode, 0);
     EXPECT_TRUE(QFileInfo::exists(dir.file("Copy.ZVP")));
 }

@@ -7,13 +7,14 @@ using namespace zentavo;
 TEST(CommandLine, SwitchesAndTheProjectFile) {
     const TCommandLine line =
         ParseCommandLine({"/s", "/E", "--clearfiles", "-save", "/SaveAs=Out Dir/New.zvp ",
-                          "/addfile= /a/B.txt", "/home/me/job.zvp"});
+                          "/addfile= /a/B.txt", "/home/me/job.zvp", "/ADDFILE=c.txt", "/addfile="});
     EXPECT_TRUE(line.Silent);
     EXPECT_TRUE(line.Execute);
     EXPECT_TRUE(line.ClearFiles);
     EXPECT_TRUE(line.Save);
     EXPECT_EQ(line.SaveAsFile, "Out Dir/New.zvp"); // trimmed, case kept
-    EXPECT_EQ(line.AddFile, "/a/B.txt");
+    // Every "/addfile=" counts, in order; an empty one adds nothing.
+    EXPECT_EQ(line.AddFiles, QStringList({"/a/B.txt", "c.txt"}));
     EXPECT_EQ(line.ProjectFile, "/home/me/job.zvp"); // an absolute path is no switch
     EXPECT_TRUE(line.PlainArguments.isEmpty());
 }

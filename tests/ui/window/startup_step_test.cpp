@@ -78,7 +78,7 @@ TEST(StartupStep, SwitchesOpenEditSaveAsAndExecuteTheProject) {
     TCommandLine line;
     line.ProjectFile = "job.zvp";
     line.ClearFiles = true;
-    line.AddFile = "c.txt";
+    line.AddFiles = {"c.txt"};
     line.SaveAsFile = "Copy.zvp";
     line.Execute = true;
     w.start(line);
@@ -99,13 +99,28 @@ TEST(StartupStep, AddingAListedFileAddsNothingAndSaveKeepsTheProject) {
     const QString job = w.project("job.zvp", {a});
     TCommandLine line;
     line.ProjectFile = job;
-    line.AddFile = a;
+    line.AddFiles = {a};
     line.Save = true;
     w.start(line);
     EXPECT_EQ(w.form->Project().FileList(), QStringList{a});
     EXPECT_FALSE(w.form->Project().CanUndo());
     EXPECT_EQ(w.filesIn(job), QStringList{a});
     EXPECT_TRUE(w.prompts->asked.isEmpty());
+}
+
+TEST(StartupStep, EveryAddedFileIsAddedInOrder) {
+    StartWindow w;
+    const QString a = w.dir.write("a.txt", "1");
+    const QString b = w.dir.write("b.txt", "2");
+    const QString c = w.dir.write("c.txt", "3");
+    const QString job = w.project("job.zvp", {a});
+    TCommandLine line;
+    line.ProjectFile = job;
+    line.AddFiles = {"c.txt", a, b}; // a is listed already and not added again
+    line.Save = true;
+    w.start(line);
+    EXPECT_EQ(w.form->Project().FileList(), QStringList({a, c, b}));
+    EXPECT_EQ(w.filesIn(job), QStringList({a, c, b}));
 }
 
 TEST(StartupStep, SwitchesWithoutAProjectDoNothing) {
