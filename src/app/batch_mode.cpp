@@ -142,7 +142,7 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
 
 int RunBatchMode(const TCommandLine& line, QTextStream& out, QTextStream& err) {
     if (line.Runs)
-        return ListRuns(out);
+        return ListRuns(out, err);
     if (line.Undo)
         return UndoRun(line.UndoJournal, err);
     if (line.ProjectFile.isEmpty() || !QFileInfo(line.ProjectFile).isFile()) {

@@ -168,18 +168,21 @@ QString CommandLineUsage() {
         "order)\n"
         "  /save              save the project to its own file\n"
         "  /saveas=FILE       save the project to FILE\n"
-        "  --undo             undo the last run of this user from its journal (also after a "
-        "crash;\n"
-        "                     an undo that stopped goes on where it stopped)\n"
+        "  --undo             undo the last run of this user that took a step, from its journal\n"
+        "                     (also after a crash; an undo that stopped goes on where it "
+        "stopped;\n"
+        "                     a copy changed since the run is kept and reported)\n"
         "  --undo=JOURNAL     undo the run of the journal JOURNAL\n"
         "  --runs             list the journals of this user's runs: start time, project, "
         "files,\n"
-        "                     state (done, undone, partly undone, interrupted, in use) and "
-        "journal\n"
+        "                     state (done, undone, partly undone, interrupted, in use, refused,\n"
+        "                     not trusted) and journal\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
         "\n"
-        "Exit codes of the batch mode: 0 success, 1 project file missing, 2 failure.\n");
+        "Exit codes of the batch mode: 0 success, 1 project file missing, 2 failure, 3 the run "
+        "ended\n"
+        "but files failed (or an undo left steps it could not take back).\n");
 }
 
 } // namespace zentavo

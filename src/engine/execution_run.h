@@ -57,10 +57,10 @@ struct TRunResult {
     QString JournalPath;         // the undo journal of a real run that began
 };
 
-// Runs the project's actions over its file list. Per-file failures become log entries; throws
-// EngineError for a new name that is no valid path, a log that cannot be written or an
-// extended-log script that cannot be evaluated (the log files are then closed without their
-// closing lines).
+// Runs the project's actions over its file list. Per-file failures (a new name holding a control
+// character among them) become log entries; throws EngineError for any other new name that is no
+// valid path, a log that cannot be written or an extended-log script that cannot be evaluated
+// (the log files are then closed without their closing lines).
 TRunResult RunLoop(TZentavoProject& project, const TRunOptions& options);
 
 // "File '%s' has already been written by this run." Never fails.

@@ -101,6 +101,29 @@ TEST(BatchMode, FilesLeftOutAreCountedOnStandardError) {
     EXPECT_EQ(dir.read("src/02_b.txt"), "taken");
 }
 
+// A run that ends normally with a failed file, and an undo that cannot take back every step,
+// end with 3 and name what was left.
+TEST(BatchMode, PartialResultsEndWithExitCodeThree) {
+    TestDir dir, state;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString project = writeProject(dir, true);
+    QFile::remove(dir.file("src/b.txt"));
+    const Outcome run = runZentavo({"/s", "/e", project});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.startsWith("1 of 2 files processed: 0 skipped because the target exists, "
+                                   "1 failed. The first error: "))
+        << run.err.toStdString();
+    QFile::remove(dir.file("src/01_a.txt"));
+    const Outcome undo = runZentavo({"--undo"});
+    EXPECT_EQ(undo.exitCode, 3);
+    EXPECT_TRUE(undo.err.contains("is partly undone: 0 steps taken back, 1 left.\n'" +
+                                  dir.file("src/01_a.txt") + "' is missing"))
+        << undo.err.toStdString();
+    EXPECT_TRUE(runZentavo({"--runs"}).out.contains("\tpartly undone\t"));
+    qputenv("XDG_STATE_HOME", oldState);
+}
+
 TEST(BatchMode, ExecutesAMoveAndWritesItsLog) {
     TestDir dir;
     const QString project = writeProject(dir, true);
