@@ -162,11 +162,14 @@ namespace {
 constexpr size_t kBlock = size_t(1) << 20;
 
 // The contents of in appended to out: by the kernel where the file systems allow it, else
-// through a buffer. The cancel check is asked between blocks.
-FileOpResult copyContent(int in, int out, const std::function<bool()>& cancelled, int& code) {
+// through a buffer. The cancel check is asked between blocks. A file whose size is known is
+// copied up to that size, which spares the call that would only find its end; one that reports
+// no size (as some system files do) is read until its end.
+FileOpResult copyContent(int in, int out, qint64 size, const std::function<bool()>& cancelled,
+                         int& code) {
     bool byKernel = true;
     QByteArray buffer;
-    for (;;) {
+    for (qint64 copied = 0; size <= 0 || copied < size;) {
         if (cancelled && cancelled())
             return FileOpResult::Cancelled;
         ssize_t n;
@@ -192,8 +195,10 @@ FileOpResult copyContent(int in, int out, const std::function<bool()>& cancelled
             return FileOpResult::Failed;
         }
         if (n == 0)
-            return FileOpResult::Done;
+            break;
+        copied += n;
     }
+    return FileOpResult::Done;
 }
 
 // Whether an error of setting an attribute only says that the file system keeps no such
@@ -253,7 +258,7 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
                            O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (out < 0)
         return false;
-    result = copyContent(in, out, cancelled, code);
+    result = copyContent(in, out, qint64(st.st_size), cancelled, code);
     if (result == FileOpResult::Done)
         result = finishCopy(out, st, durable, code);
     bool supported = true;
@@ -305,7 +310,7 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         ::close(in);
         return FileOpResult::Failed;
     }
-    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+    // The flag that kept the open from waiting does nothing to a regular file's reads: it stays.
     // A taken name is found by the naming at the end in any case; a large file is spared the
     // whole copy by a look first.
     if (!replace && st.st_size > off_t(kBlock) && pathExists(target)) {
@@ -328,7 +333,7 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         ::close(in);
         return FileOpResult::Failed;
     }
-    result = copyContent(in, out, cancelled, code);
+    result = copyContent(in, out, qint64(st.st_size), cancelled, code);
     ::close(in);
     // Where the copy replaces a file or stands for a moved one, it must be on disk before its
     // name is, or a crash could leave an empty file where data was. A copy under a new name
