@@ -3,8 +3,9 @@
 # 100,000 so that every number has five digits): IMG_00000.JPG ... become 00000_img_00000.jpg ...
 # (five-digit number in name order, "_", old name in lower case), as a real move run, as a copy
 # into a target folder, and as a dry run. Each contender starts every timed run from the same
-# files (set-up not timed); every result is checked; the table gives medians and the ratio to a
-# C program that does nothing but the file calls (the limit).
+# files (set-up not timed); the contenders take turns run by run; every result is checked; the
+# table gives medians and, for each contender, the median and spread of the ratios of its runs to
+# the runs of a C program that does nothing but the file calls (the limit) in the same rounds.
 #
 # Usage: bench/compare.sh [COUNT]
 # Environment: COMPARE_RUNS (timed runs per contender, default 5), COMPARE_FILE_SIZE (bytes per
@@ -48,65 +49,92 @@ failed=0
 # The same expression for file-rename as the project's actions; names arrive in name order.
 perl_expr='our $i; $_ = sprintf("%05d_", $i++) . lc'
 
-# Times CMD for one contender of one job. The files are made once; before each later run the
-# previous result is checked and undone (renamed back, copies removed); after the last run the
-# last result is checked and the folders go.
-# Arguments: job, contender label, folder id, command (may use $src, $dst, $out, $log quoted).
+# The contenders of each job are timed in rounds, one run of each in turn (the limit first), so
+# that a machine that drifts over the minutes weighs on all of them alike; each run is compared
+# with the limit's run of the same round. The files are made once per contender; before each
+# later run the previous result is checked and undone (renamed back, copies removed); after the
+# last round the last result is checked and the folders go.
+contenders=()
+
+# Registers a contender of a job. Arguments: job, contender label, folder id, command (may use
+# $src, $dst, $out, $log quoted).
 measure() {
-    local job=$1 label=$2 id=$3 cmd=$4
-    local base="$work/$id"
-    local q
-    q=$(printf %q "$base")
-    local src="$q/src" dst="$q/dst" out="$q/out.txt" log="$q/zentavo.log"
-    cmd=${cmd//'$src'/$src}
-    cmd=${cmd//'$dst'/$dst}
-    cmd=${cmd//'$out'/$out}
-    cmd=${cmd//'$log'/$log}
-    local verify="$check verify $job $src $dst $count --output $out"
-    [[ "$label" == zentavo* && "$job" != plan ]] && verify+=" --log $log"
-    local undo
-    case $job in
-    rename) undo="$limit restore $src $count" ;;
-    copy) undo="rm -rf $dst && mkdir $dst" ;;
-    *) undo="rm -f $out" ;;
-    esac
-    local setup="rm -rf $src $dst $out $q/ran && mkdir -p $src $dst"
-    setup+=" && $limit create $src $count $size && sync"
-    local prepare="if [ -e $q/ran ]; then $verify && $undo && sync; fi && touch $q/ran"
-    local cleanup="$verify && rm -rf $src $dst"
-    mkdir -p "$base"
-    echo "== $job: $label ($(date -u +%H:%M:%S))" >&2
-    local json="$base/times.json"
-    if command -v hyperfine >/dev/null; then
-        if ! hyperfine --style basic --runs "$runs" --setup "$setup" --prepare "$prepare" \
-            --cleanup "$cleanup" --export-json "$json" -n "$label" "$cmd" \
-            >"$base/hyperfine.txt" 2>&1; then
-            cat "$base/hyperfine.txt" >&2
-            sh -c "$verify" || true
-            rm -f "$json"
-            failed=1
-        fi
-    elif ! time_without_hyperfine "$setup" "$prepare" "$cmd" "$cleanup" "$json"; then
-        rm -f "$json"
-        failed=1
-    fi
-    printf '%s\t%s\t%s\n' "$job" "$label" "$json" >>"$results"
+    contenders+=("$1"$'\t'"$2"$'\t'"$3"$'\t'"$4")
 }
 
-# The same protocol as measure's hyperfine call, timed by the shell's clock.
-time_without_hyperfine() {
-    local setup=$1 prepare=$2 cmd=$3 cleanup=$4 json=$5 times=() start end
-    sh -c "$setup" || return 1
-    for ((r = 0; r < runs; ++r)); do
-        sh -c "$prepare" || return 1
-        start=$EPOCHREALTIME
-        sh -c "$cmd" >/dev/null || { echo "failed: $cmd" >&2; return 1; }
-        end=$EPOCHREALTIME
-        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')")
+# The processor time (user + system, seconds) of this shell's finished children between two
+# outputs of the builtin times, which must run in this shell itself (not in a subshell, whose
+# children are its own) and so write to files.
+cpu_between() {
+    awk 'FNR == 2 { gsub("s", ""); split($1, u, "m"); split($2, s, "m");
+                    t[++n] = u[1] * 60 + u[2] + s[1] * 60 + s[2] }
+         END { printf "%.6f", t[2] - t[1] }' "$1" "$2"
+}
+
+# Runs the rounds of one job over the contenders registered for it.
+run_job() {
+    local job=$1 entry j label id cmd i r
+    local -a labels=() ids=() cmds=() verifies=() undos=() broken=()
+    local -A wall=() cpu=()
+    for entry in "${contenders[@]}"; do
+        IFS=$'\t' read -r j label id cmd <<<"$entry"
+        [[ "$j" == "$job" ]] || continue
+        local base="$work/$id" q
+        q=$(printf %q "$base")
+        local src="$q/src" dst="$q/dst" out="$q/out.txt" log="$q/zentavo.log"
+        cmd=${cmd//'$src'/$src}
+        cmd=${cmd//'$dst'/$dst}
+        cmd=${cmd//'$out'/$out}
+        cmd=${cmd//'$log'/$log}
+        local verify="$check verify $job $src $dst $count --output $out"
+        [[ "$label" == zentavo* && "$job" != plan ]] && verify+=" --log $log"
+        local undo
+        case $job in
+        rename) undo="$limit restore $src $count" ;;
+        copy) undo="rm -rf $dst && mkdir $dst" ;;
+        *) undo="rm -f $out" ;;
+        esac
+        mkdir -p "$base"
+        echo "== $job: setting up $label ($(date -u +%H:%M:%S))" >&2
+        i=${#labels[@]}
+        labels+=("$label") ids+=("$id") cmds+=("$cmd") verifies+=("$verify") undos+=("$undo")
+        broken+=(0)
+        sh -c "rm -rf $src $dst $out && mkdir -p $src $dst && $limit create $src $count $size && sync" ||
+            broken[i]=1
     done
-    sh -c "$cleanup" || return 1
-    local IFS=,
-    printf '{"results": [{"times": [%s]}]}\n' "${times[*]}" >"$json"
+    for ((r = 0; r < runs; ++r)); do
+        echo "== $job: round $((r + 1)) of $runs ($(date -u +%H:%M:%S))" >&2
+        for i in "${!labels[@]}"; do
+            ((broken[i])) && continue
+            if ((r > 0)) && ! sh -c "${verifies[i]} && ${undos[i]} && sync"; then
+                broken[i]=1
+                continue
+            fi
+            local start end
+            times >"$work/times-before.txt"
+            start=$EPOCHREALTIME
+            if ! sh -c "${cmds[i]}" >/dev/null; then
+                echo "failed: ${cmds[i]}" >&2
+                broken[i]=1
+                continue
+            fi
+            end=$EPOCHREALTIME
+            times >"$work/times-after.txt"
+            wall[$i]+="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'),"
+            cpu[$i]+="$(cpu_between "$work/times-before.txt" "$work/times-after.txt"),"
+        done
+    done
+    for i in "${!labels[@]}"; do
+        local json="$work/${ids[i]}/times.json"
+        if ((broken[i])) || ! sh -c "${verifies[i]}"; then
+            failed=1
+            json="$work/${ids[i]}/failed.json"
+        else
+            printf '{"results": [{"times": [%s], "cpu": [%s]}]}\n' "${wall[$i]%,}" "${cpu[$i]%,}" >"$json"
+        fi
+        rm -rf "$work/${ids[i]}/src" "$work/${ids[i]}/dst"
+        printf '%s\t%s\t%s\n' "$job" "${labels[i]}" "$json" >>"$results"
+    done
 }
 
 note() {
@@ -144,6 +172,7 @@ if wants rename; then
     measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
     perl_contender rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
     measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
+    run_job rename
 fi
 
 if wants copy; then
@@ -151,6 +180,7 @@ if wants copy; then
     measure copy "zentavo /s /e (log on)" copy-zentavo "$z /s /e $(project copy copy-zentavo)"
     note copy "Perl file-rename" "cannot copy (it only renames)"
     measure copy "python3 shutil.copy2 loop" copy-python "$contender_py copy \$src \$dst"
+    run_job copy
 fi
 
 if wants plan; then
@@ -158,6 +188,7 @@ if wants plan; then
     measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
     perl_contender plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
     measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
+    run_job plan
 fi
 
 echo

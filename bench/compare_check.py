@@ -109,26 +109,33 @@ def table(results):
         for line in f:
             job, contender, outcome = line.rstrip("\n").split("\t")
             times, cpu = None, None
-            if outcome.endswith(".json") and os.path.exists(outcome):
+            if outcome.endswith("times.json") and os.path.exists(outcome):
                 with open(outcome, encoding="utf-8") as j:
                     result = json.load(j)["results"][0]
                 times = result["times"]
-                if "user" in result and "system" in result:
-                    cpu = result["user"] + result["system"]
+                if result.get("cpu"):
+                    cpu = statistics.mean(result["cpu"])
             rows.append((job, contender, times, cpu, outcome))
-            if times and contender.startswith("C ") and statistics.median(times) > 0:
-                limits[job] = statistics.median(times)
-    # On a busy machine the processor time (user + system, mean of the runs) is the steadier figure.
-    print(f"{'job':<10} {'contender':<34} {'median s':>9} {'min s':>8} {'max s':>8} {'runs':>4} {'x C limit':>9} {'cpu s':>7}")
+            if times and contender.startswith("C "):
+                limits[job] = times
+    # Each run against the limit's run of the same round: the median of those ratios, and their
+    # spread, tell more than a ratio of medians on a machine whose speed drifts. On a busy
+    # machine the processor time (user + system, mean of the runs) is the steadier figure.
+    print(f"{'job':<10} {'contender':<34} {'median s':>9} {'min s':>8} {'max s':>8} {'runs':>4} {'x C limit':>9} {'spread':>11} {'cpu s':>7}")
     for job, contender, times, cpu, outcome in rows:
         if not times:
             note = "failed (see above)" if outcome.endswith(".json") else outcome
             print(f"{job:<10} {contender:<34} {note}")
             continue
         median = statistics.median(times)
-        ratio = f"{median / limits[job]:.2f}" if job in limits else "-"
+        ratio, spread = "-", "-"
+        limit = limits.get(job)
+        if limit and len(limit) == len(times) and min(limit) > 0:
+            ratios = [t / l for t, l in zip(times, limit)]
+            ratio = f"{statistics.median(ratios):.2f}"
+            spread = f"{min(ratios):.2f}-{max(ratios):.2f}"
         cpu_text = f"{cpu:.3f}" if cpu is not None else "-"
-        print(f"{job:<10} {contender:<34} {median:>9.3f} {min(times):>8.3f} {max(times):>8.3f} {len(times):>4} {ratio:>9} {cpu_text:>7}")
+        print(f"{job:<10} {contender:<34} {median:>9.3f} {min(times):>8.3f} {max(times):>8.3f} {len(times):>4} {ratio:>9} {spread:>11} {cpu_text:>7}")
 
 
 def main(argv):
