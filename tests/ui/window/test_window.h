@@ -16,12 +16,16 @@
 #include <memory>
 
 struct TestWindow {
+    QByteArray oldState;
+    bool hadState = false;
     TestDir dir;
     ScriptedPrompts* prompts = nullptr;
     std::unique_ptr<zentavo::ui::TForm1> form;
 
     // stateFolder: the state folder of a window "restarted" after another; a fresh one if empty.
-    explicit TestWindow(const QString& stateFolder = QString()) {
+    explicit TestWindow(const QString& stateFolder = QString())
+        : oldState(qgetenv("XDG_STATE_HOME")),
+          hadState(qEnvironmentVariableIsSet("XDG_STATE_HOME")) {
         qputenv("XDG_STATE_HOME",
                 (stateFolder.isEmpty() ? dir.file(QStringLiteral("state")) : stateFolder).toUtf8());
         auto scripted = std::make_unique<ScriptedPrompts>();
@@ -29,6 +33,18 @@ struct TestWindow {
         form = std::make_unique<zentavo::ui::TForm1>(std::move(scripted),
                                                      dir.file(QStringLiteral("settings/1.ini")));
     }
+
+    // The state folder goes with the window, so that what runs after it writes no journal into a
+    // folder that is gone or about to go.
+    ~TestWindow() {
+        form.reset();
+        if (hadState)
+            qputenv("XDG_STATE_HOME", oldState);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    }
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
 
     zentavo::TZentavoProject& project() const { return form->Project(); }
     template <typename T> T* find(const QString& name) const {
