@@ -58,6 +58,17 @@ public:
     TRunResult run();
 
 private:
+    // The stages of a run: begin opens the logs and the journal (false: the run is refused);
+    // each batch of files is planned, journaled and done; finishRun writes the closing entries.
+    bool begin(int fileCount);
+    void planBatch(int first, int batch, std::optional<TNameLookahead>& lookahead,
+                   std::vector<TPlannedName>& plans);
+    void journalBatch(int first, const std::vector<TPlannedName>& plans);
+    // False when the run must stop.
+    bool doBatch(int first, const std::vector<TPlannedName>& plans);
+    bool doFile(int index, const TPlannedName& plan);
+    void finishRun();
+
     enum class FileOutcome {
         Unchanged,
         Processed,
@@ -253,8 +264,7 @@ void TExecutionRun::testSettled(int index, bool moves) {
     }
 }
 
-TRunResult TExecutionRun::run() {
-    m_result = {};
+bool TExecutionRun::begin(int fileCount) {
     const bool test = m_options.Test;
     if (QStringList* screen = m_log.screen()) {
         screen->clear();
@@ -266,145 +276,123 @@ TRunResult TExecutionRun::run() {
     if (m_log.screen())
         TExecutionLog(m_log.screen(), m_log.screenIsXml(), nullptr, false)
             .entry(QStringLiteral("StartTime"), startTime);
-    if (!test) {
-        m_project.SetRunRenaming(m_project.Renaming());
-        if (!openLogs()) {
-            m_result.LogOpenFailed = true;
-            return m_result;
-        }
-        if (m_log.file())
-            m_log.file()->writeLine(m_log.fileIsXml()
-                                        ? logEntryXml(QStringLiteral("StartTime"), startTime)
-                                        : logEntryText(QStringLiteral("StartTime"), startTime));
-        if (!m_project.ExtendedLogFile().isEmpty()) {
-            try {
-                m_extendedLog.emplace();
-                m_extendedLogScript.emplace(m_project.ExtendedLogScript());
-                openExtendedLogFile(*m_extendedLog, m_project.ExtendedLogFile(),
-                                    m_project.AppendExtendedLog());
-            } catch (const EngineError& e) {
-                m_extendedLog.reset();
-                fail(e.message());
-                if (m_ownLog)
-                    m_ownLog->close();
-                m_result.LogOpenFailed = true;
-                return m_result;
-            }
-        }
-    }
-
-    const QStringList& files = m_project.FileList();
-    const int fileCount = int(files.size());
-    if (!test && !openJournal(fileCount)) {
-        m_result.LogOpenFailed = true;
-        return m_result;
-    }
-    const bool withSteps = m_options.PreviewRows != nullptr;
-    // Copies leave their sources where they are, so only a moving run makes room.
-    const bool makesRoom = !test && m_project.Renaming();
-    const QString targetDir = m_project.TargetDir();
-    // While this thread waits on the file system, another works out the names to come, when
-    // they depend on nothing a run changes.
-    std::optional<TNameLookahead> lookahead;
-    if (fileCount >= kLookaheadLeast && !m_rules.ReadsFiles()) {
+    if (test)
+        return true;
+    m_project.SetRunRenaming(m_project.Renaming());
+    if (!openLogs())
+        return false;
+    if (m_log.file())
+        m_log.file()->writeLine(m_log.fileIsXml()
+                                    ? logEntryXml(QStringLiteral("StartTime"), startTime)
+                                    : logEntryText(QStringLiteral("StartTime"), startTime));
+    if (!m_project.ExtendedLogFile().isEmpty()) {
         try {
-            lookahead.emplace(m_rules, files, targetDir, withSteps);
-        } catch (const std::system_error&) {
-            // No thread to spare: every name is computed in turn below.
+            m_extendedLog.emplace();
+            m_extendedLogScript.emplace(m_project.ExtendedLogScript());
+            openExtendedLogFile(*m_extendedLog, m_project.ExtendedLogFile(),
+                                m_project.AppendExtendedLog());
+        } catch (const EngineError& e) {
+            m_extendedLog.reset();
+            fail(e.message());
+            if (m_ownLog)
+                m_ownLog->close();
+            return false;
         }
     }
-    if (m_options.PreviewRows)
-        m_options.PreviewRows->reserve(
-            size_t(m_rules.FilenameActionCount() + m_rules.ExtensionActionCount() + 1) *
-            size_t(fileCount));
-    if (test && withSteps && m_project.Renaming())
-        m_testMoves.assign(size_t(fileCount), 0);
-    // A real run hands the steps of a batch of files to the journal before it takes the first of
-    // them; names that read files are worked out each in its turn, as an earlier file's step may
-    // change what they read.
-    const int batch = m_journal && !m_rules.ReadsFiles() ? kJournalBatch : 1;
-    std::vector<TPlannedName> plans;
-    plans.reserve(size_t(batch));
-    bool stop = false;
-    for (int first = 0; first < fileCount && !stop; first += int(plans.size())) {
-        plans.clear();
-        for (int i = first; i < std::min(fileCount, first + batch); ++i)
-            plans.push_back(lookahead ? lookahead->next()
-                                      : planName(m_rules, i, files[i], targetDir, withSteps));
-        if (m_journal) {
-            for (int i = first; i < first + int(plans.size()); ++i) {
-                const TPlannedName& plan = plans[size_t(i - first)];
-                if (!plan.Failure && plan.Name.ok() && plan.Target != files[i])
-                    m_journal->intend(i + 1, m_project.Renaming(), files[i], plan.Target);
-            }
-            m_journal->handOver();
-        }
-        for (int i = first; i < first + int(plans.size()); ++i) {
-            m_result.CurrentError.clear();
-            const QString& source = files[i];
-            beginFile(i, source, QString());
-            const TPlannedName& plan = plans[size_t(i - first)];
-            if (plan.Failure) {
-                writeHeader();
-                std::rethrow_exception(plan.Failure);
-            }
-            const TNewName& name = plan.Name;
-            if (!name.ok()) {
-                if (withSteps)
-                    previewFile(i, source, name, QString());
-                fail(name.Error);
-                testSettled(i, false);
-                if (!finishFile(FileOutcome::Failed) || !release(i)) {
-                    stop = true;
-                    break;
-                }
-                continue;
-            }
-            const QString& target = plan.Target;
-            if (withSteps)
-                previewFile(i, source, name, target);
-            if (m_options.OnProgress) {
-                bool cancel = false;
-                m_options.OnProgress(i, fileCount, source, target, test, cancel);
-                if (cancel) {
-                    remark(kLogUserAbort);
-                    stop = true;
-                    break;
-                }
-            }
-            if (test) {
-                m_writtenTargets.insert(target);
-                testSettled(i, target != source &&
-                                   (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
-                writeHeader();
-                m_log.separator();
-            } else {
-                if (target != source)
-                    m_header.Target = target;
-                // A file whose target is the name of another file of the run that has yet to move
-                // waits for it; one that would wait for itself closes a cycle.
-                const int holder = makesRoom && target != source ? m_order.holder(target, i) : -1;
-                FileOutcome outcome;
-                if (holder >= 0 && m_order.wait(i, holder) == TMoveOrder::Wait::Waits) {
-                    m_header.Index = -1;
-                    m_waitingTargets.insert(i, target);
-                    continue;
-                }
-                if (holder >= 0) {
-                    outcome = breakCycle(i, source, target);
-                } else {
-                    writeHeader();
-                    handOverLogs();
-                    outcome = processTarget(i, source, target);
-                }
-                if (!finishFile(outcome) || !release(i)) {
-                    stop = true;
-                    break;
-                }
-            }
-        }
-    }
+    return openJournal(fileCount);
+}
 
+void TExecutionRun::planBatch(int first, int batch, std::optional<TNameLookahead>& lookahead,
+                              std::vector<TPlannedName>& plans) {
+    const QStringList& files = m_project.FileList();
+    plans.clear();
+    for (int i = first; i < std::min(int(files.size()), first + batch); ++i)
+        plans.push_back(lookahead ? lookahead->next()
+                                  : planName(m_rules, i, files[i], m_project.TargetDir(),
+                                             m_options.PreviewRows != nullptr));
+}
+
+void TExecutionRun::journalBatch(int first, const std::vector<TPlannedName>& plans) {
+    if (!m_journal)
+        return;
+    const QStringList& files = m_project.FileList();
+    for (int i = first; i < first + int(plans.size()); ++i) {
+        const TPlannedName& plan = plans[size_t(i - first)];
+        if (!plan.Failure && plan.Name.ok() && plan.Target != files[i])
+            m_journal->intend(i + 1, m_project.Renaming(), files[i], plan.Target);
+    }
+    m_journal->handOver();
+}
+
+bool TExecutionRun::doBatch(int first, const std::vector<TPlannedName>& plans) {
+    for (int i = first; i < first + int(plans.size()); ++i) {
+        if (!doFile(i, plans[size_t(i - first)]))
+            return false;
+    }
+    return true;
+}
+
+bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
+    const QStringList& files = m_project.FileList();
+    const bool test = m_options.Test;
+    const bool withSteps = m_options.PreviewRows != nullptr;
+    m_result.CurrentError.clear();
+    const QString& source = files[i];
+    beginFile(i, source, QString());
+    if (plan.Failure) {
+        writeHeader();
+        std::rethrow_exception(plan.Failure);
+    }
+    const TNewName& name = plan.Name;
+    if (!name.ok()) {
+        if (withSteps)
+            previewFile(i, source, name, QString());
+        fail(name.Error);
+        testSettled(i, false);
+        return finishFile(FileOutcome::Failed) && release(i);
+    }
+    const QString& target = plan.Target;
+    if (withSteps)
+        previewFile(i, source, name, target);
+    if (m_options.OnProgress) {
+        bool cancel = false;
+        m_options.OnProgress(i, int(files.size()), source, target, test, cancel);
+        if (cancel) {
+            remark(kLogUserAbort);
+            return false;
+        }
+    }
+    if (test) {
+        m_writtenTargets.insert(target);
+        testSettled(i,
+                    target != source && (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
+        writeHeader();
+        m_log.separator();
+        return true;
+    }
+    if (target != source)
+        m_header.Target = target;
+    // A file whose target is the name of another file of the run that has yet to move waits for
+    // it; one that would wait for itself closes a cycle. Copies leave their sources where they
+    // are, so only a moving run makes room.
+    const int holder = m_project.Renaming() && target != source ? m_order.holder(target, i) : -1;
+    if (holder >= 0 && m_order.wait(i, holder) == TMoveOrder::Wait::Waits) {
+        m_header.Index = -1;
+        m_waitingTargets.insert(i, target);
+        return true;
+    }
+    FileOutcome outcome;
+    if (holder >= 0) {
+        outcome = breakCycle(i, source, target);
+    } else {
+        writeHeader();
+        handOverLogs();
+        outcome = processTarget(i, source, target);
+    }
+    return finishFile(outcome) && release(i);
+}
+
+void TExecutionRun::finishRun() {
     const QStringList& folders = m_project.UndoFolderList();
     if (!folders.isEmpty()) {
         for (qsizetype n = 0; n < folders.size(); ++n)
@@ -420,6 +408,47 @@ TRunResult TExecutionRun::run() {
         m_ownLog->close();
     if (m_extendedLog)
         m_extendedLog->close();
+}
+
+TRunResult TExecutionRun::run() {
+    m_result = {};
+    const QStringList& files = m_project.FileList();
+    const int fileCount = int(files.size());
+    if (!begin(fileCount)) {
+        m_result.LogOpenFailed = true;
+        return m_result;
+    }
+    const bool withSteps = m_options.PreviewRows != nullptr;
+    // While this thread waits on the file system, another works out the names to come, when
+    // they depend on nothing a run changes.
+    std::optional<TNameLookahead> lookahead;
+    if (fileCount >= kLookaheadLeast && !m_rules.ReadsFiles()) {
+        try {
+            lookahead.emplace(m_rules, files, m_project.TargetDir(), withSteps);
+        } catch (const std::system_error&) {
+            // No thread to spare: every name is computed in turn below.
+        }
+    }
+    if (m_options.PreviewRows)
+        m_options.PreviewRows->reserve(
+            size_t(m_rules.FilenameActionCount() + m_rules.ExtensionActionCount() + 1) *
+            size_t(fileCount));
+    if (m_options.Test && withSteps && m_project.Renaming())
+        m_testMoves.assign(size_t(fileCount), 0);
+    // Each batch of files goes through the stages in turn: its names are planned, its steps are
+    // handed to the journal before the first of them is taken, then its files are done, each
+    // settled and logged. Names that read files are worked out each in its turn, as an earlier
+    // file's step may change what they read.
+    const int batch = m_journal && !m_rules.ReadsFiles() ? kJournalBatch : 1;
+    std::vector<TPlannedName> plans;
+    plans.reserve(size_t(batch));
+    for (int first = 0; first < fileCount; first += int(plans.size())) {
+        planBatch(first, batch, lookahead, plans);
+        journalBatch(first, plans);
+        if (!doBatch(first, plans))
+            break;
+    }
+    finishRun();
     return m_result;
 }
 
