@@ -95,6 +95,8 @@ QString encodeActionLine(TActionKind kind, const TActionEditorFields& fields) {
     case akFirstToUpper:
     case akCyrillicToTranslit:
         return actionKeyword(kind);
+    case akRegexReplace:
+        return encodeRegexAction(fields.Regex);
     case akNone:
         break;
     }
@@ -133,6 +135,9 @@ TActionEditorFields decodeActionLine(QStringView line, TActionKind kind) {
         break;
     case akExpression:
         fields.Expression = trimBlanks(parameterToEnd(line, position));
+        break;
+    case akRegexReplace:
+        fields.Regex = decodeRegexAction(line);
         break;
     default:
         break;

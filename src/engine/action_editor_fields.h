@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action_kind.h"
+#include "engine/regex_action.h"
 
 #include <QString>
 #include <QStringView>
@@ -23,9 +24,10 @@ struct TActionEditorFields {
     QString SearchText;     // code 5
     QString Replacement;    // code 5
     bool CaseSensitive = false;
-    QString Text;       // codes 6, 7
-    QString Count;      // codes 8, 9
-    QString Expression; // code 10, in its one-line form
+    QString Text;             // codes 6, 7
+    QString Count;            // codes 8, 9
+    QString Expression;       // code 10, in its one-line form
+    TRegexActionFields Regex; // code 12
 };
 
 // The default field values of a new action (schema "0001").

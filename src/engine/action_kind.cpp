@@ -26,6 +26,7 @@ constexpr std::array<KindText, kActionKindCount> kKinds{{
     {"CUT_SUFFIX", "Cut suffix"},
     {"EXPRESSION", "Custom rule (expression)"},
     {"CYRILLIC_TO_TRANSLIT", "Convert cyrillic symbols to translit"},
+    {"REGEX_REPLACE", "Replace by regular expression"},
 }};
 
 bool validKind(TActionKind kind) {
@@ -68,7 +69,7 @@ TActionKind recognizeAction(QStringView line, bool isExtensionAction) {
     if (isExtensionAction && startsWith(upper, akChangeExtension))
         return akChangeExtension;
     for (TActionKind kind : {akUseNumericSchema, akReplaceSubstring, akAddPrefix, akAddSuffix,
-                             akCutPrefix, akCutSuffix}) {
+                             akCutPrefix, akCutSuffix, akRegexReplace}) {
         if (startsWith(upper, kind))
             return kind;
     }

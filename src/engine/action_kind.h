@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-// The twelve kinds of renaming actions. A kind's code is its position in the extension-action
+// The kinds of renaming actions. A kind's code is its position in the extension-action
 // chooser; the file-name chooser offers the same kinds without code 0.
 namespace zentavo {
 
@@ -21,14 +21,15 @@ enum TActionKind : int {
     akCutSuffix = 9,
     akExpression = 10,
     akCyrillicToTranslit = 11,
+    akRegexReplace = 12,
 };
 
-inline constexpr int kActionKindCount = 12;
+inline constexpr int kActionKindCount = 13;
 
-// The keyword that starts a line of the kind ("USE_NUMERIC_SCHEMA"); empty for akNone or a code
-// outside 0 to 11.
+// The keyword that starts a line of the kind ("USE_NUMERIC_SCHEMA"); empty for akNone or an
+// unknown code.
 QString actionKeyword(TActionKind kind);
-// The chooser text of the kind ("Use enumeration"); empty for akNone or a code outside 0 to 11.
+// The chooser text of the kind ("Use enumeration"); empty for akNone or an unknown code.
 QString actionDisplayText(TActionKind kind);
 // Whether the kind is offered for the file-name list (every kind but akChangeExtension).
 bool isFileNameActionKind(TActionKind kind);

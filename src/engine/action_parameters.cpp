@@ -1,5 +1,6 @@
 #include "engine/action_parameters.h"
 
+#include "engine/regex_action.h"
 #include "engine/text_rules.h"
 
 namespace zentavo {
@@ -84,6 +85,12 @@ TActionParameters readActionParameters(QStringView line, bool isExtensionAction)
     case akExpression:
         p.Text = parameterToEnd(line, parameterPosition(p.Kind));
         break;
+    case akRegexReplace: {
+        const TRegexActionFields fields = decodeRegexAction(line);
+        p.Regex = std::make_shared<const TRegexReplacement>(fields.Pattern, fields.Replacement,
+                                                            fields.options());
+        break;
+    }
     default:
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/action_kind.h"
 
+#include <memory>
+
 #include <QString>
 #include <QStringView>
 
@@ -10,6 +12,8 @@
 // it really is. A line's final ";" closes its last parameter; a line without one (written by
 // hand) ends its last parameter at the line's end.
 namespace zentavo {
+
+class TRegexReplacement;
 
 // The parameters of one line, read once so that a list of actions can run over many files.
 struct TActionParameters {
@@ -25,6 +29,8 @@ struct TActionParameters {
     QString SearchText;
     QString Replacement;
     bool CaseSensitive = false;
+    // Code 12: the pattern compiled and the replacement parsed, or their error.
+    std::shared_ptr<const TRegexReplacement> Regex;
 };
 
 // The kind and the parameters of a line as the engine reads them. Never fails: a line that is

@@ -5,6 +5,7 @@
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_transforms.h"
+#include "engine/regex_action.h"
 #include "engine/text_rules.h"
 #include "engine/transliteration.h"
 
@@ -58,6 +59,15 @@ QString transform(const TActionParameters& action, bool isExtensionAction, const
     }
     case akCyrillicToTranslit:
         return cyrillicToTranslit(value);
+    case akRegexReplace: {
+        const QString error = regexActionError(*action.Regex);
+        if (!error.isEmpty())
+            throw EngineError(error);
+        std::optional<QString> replaced = action.Regex->Apply(value);
+        if (!replaced)
+            throw EngineError(regexLimitMessage());
+        return std::move(*replaced);
+    }
     case akNone:
         break;
     }

@@ -1,6 +1,7 @@
 #include "engine/run_checks.h"
 
 #include "engine/action_parameters.h"
+#include "engine/regex_action.h"
 #include "project/zentavo_project.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,20 @@ QString checkEnumerationSchema(const QString& schema, int actionNumber, qsizetyp
     return QString();
 }
 
+QString checkRegexActions(const QStringList& actions, bool isExtensionList) {
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (recognizeAction(actions[i], isExtensionList) != akRegexReplace)
+            continue;
+        const TActionParameters parameters = readActionParameters(actions[i], isExtensionList);
+        const QString error = regexActionError(*parameters.Regex);
+        if (error.isEmpty())
+            continue;
+        return isExtensionList ? RunChecks::tr("Extension action %1: %2.").arg(i + 1).arg(error)
+                               : RunChecks::tr("Action %1: %2.").arg(i + 1).arg(error);
+    }
+    return QString();
+}
+
 QString checkProjectForRun(const TZentavoProject& project, bool useSourceLocation) {
     if (project.FileList().isEmpty())
         return RunChecks::tr("Please select files to rename or copy.");
@@ -61,7 +76,10 @@ QString checkProjectForRun(const TZentavoProject& project, bool useSourceLocatio
         if (!message.isEmpty())
             return message;
     }
-    return QString();
+    if (const QString message = checkRegexActions(project.FilenameActionList(), false);
+        !message.isEmpty())
+        return message;
+    return checkRegexActions(project.ExtensionActionList(), true);
 }
 
 } // namespace zentavo
