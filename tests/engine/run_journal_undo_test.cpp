@@ -250,9 +250,14 @@ TEST(JournalUndo, KilledUndosResumeExactly) {
             }
         }
     }
-    std::mt19937 random(20261214);
-    for (int round = 0; round < 30; ++round) {
-        const int count = 10 + int(random() % 30);
+    // ZENTAVO_PROPERTY_ROUNDS runs the longer form: more rounds, larger trees.
+    const int rounds = qEnvironmentVariableIntValue("ZENTAVO_PROPERTY_ROUNDS");
+    const bool longer = rounds > 0;
+    const unsigned seed = longer ? std::random_device{}() : 20261214u;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int round = 0; round < (longer ? rounds : 30); ++round) {
+        const int count = 10 + int(random() % (longer ? 300 : 30));
         QStringList names;
         for (int n = 1; n <= 2 * count; ++n)
             names << QString::number(n);
