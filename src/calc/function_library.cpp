@@ -17,6 +17,7 @@ const FunctionTable& table() {
         addFileFunctions(t);
         addConversionFunctions(t);
         addNumeralFunctions(t);
+        addRegexFunctions(t);
         return t;
     }();
     return functions;

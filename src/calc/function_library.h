@@ -7,7 +7,7 @@
 
 // The built-in functions of the calculator: one table of names, arities, parameter definitions
 // and computations, filled by the function groups (numbers, strings, dates, files, conversions,
-// number words).
+// number words, regular expressions).
 namespace zentavo {
 
 class TKtCalculator;
@@ -78,5 +78,6 @@ void addDateFunctions(FunctionTable& table);
 void addFileFunctions(FunctionTable& table);
 void addConversionFunctions(FunctionTable& table);
 void addNumeralFunctions(FunctionTable& table);
+void addRegexFunctions(FunctionTable& table);
 
 } // namespace zentavo
