@@ -286,3 +286,44 @@ TEST(BatchMode, DryRunExportsItsRows) {
     EXPECT_TRUE(unknown.err.contains("plan.doc")) << unknown.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.file("plan.doc")));
 }
+
+// A regular-expression rule runs from the batch mode like any other, and an invalid pattern
+// stops the run before any file is touched.
+TEST(BatchMode, RegularExpressionRules) {
+    TestDir dir;
+    dir.write("src/2015_03_23_beach.JPG", "A");
+    dir.write("src/2016_12_01_snow.jpeg", "B");
+    TZentavoProject project;
+    project.SetFiles({dir.file("src/2015_03_23_beach.JPG"), dir.file("src/2016_12_01_snow.jpeg")});
+    project.SetActions(
+        {"REGEX_REPLACE:^(\\d{4})_(\\d\\d)_(\\d\\d)_(.*);REPLACE_WITH:$4%3B$1-$2-$3;"});
+    project.SetExtActions({"REGEX_REPLACE:jpe?g;REPLACE_WITH:jpg;WHOLE_VALUE;"});
+    project.SetRenaming(true);
+    project.SaveToFile(dir.file("job.zvp"));
+
+    const Outcome dry = runZentavo({"--dry-run", dir.file("job.zvp")});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains("\tbeach;2015-03-23.JPG\t")) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(dir.file("src/snow;2016-12-01.jpg")));
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files),
+              QStringList({"2015_03_23_beach.JPG", "2016_12_01_snow.jpeg"}));
+
+    const Outcome run = runZentavo({"/s", "/e", dir.file("job.zvp")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files),
+              QStringList({"beach;2015-03-23.jpg", "snow;2016-12-01.jpg"}));
+
+    project.SetFiles({dir.file("src/beach;2015-03-23.jpg")});
+    project.SetActions({"TO_UPPER", "REGEX_REPLACE:(?<day>\\d+;REPLACE_WITH:${day};"});
+    project.SaveToFile(dir.file("job.zvp"));
+    for (const QStringList& args : {QStringList{"/s", "/e"}, QStringList{"--dry-run"}}) {
+        const Outcome refused = runZentavo(args + QStringList{dir.file("job.zvp")});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_TRUE(refused.err.endsWith("Action 2: Invalid regular expression: missing closing "
+                                         "parenthesis at position 11.\n"))
+            << refused.err.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files),
+              QStringList({"beach;2015-03-23.jpg", "snow;2016-12-01.jpg"}));
+}
