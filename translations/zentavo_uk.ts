@@ -156,6 +156,52 @@
         <source>ERROR: </source>
         <translation>ПОМИЛКА: </translation>
     </message>
+    <message>
+        <source>Replace by regular expression</source>
+        <translation>Замінити за регулярним виразом</translation>
+    </message>
+</context>
+<context>
+    <name>RegexAction</name>
+    <message>
+        <source>Invalid regular expression: %1 at position %2</source>
+        <translation>Неправильний регулярний вираз: %1 у позиції %2</translation>
+    </message>
+    <message>
+        <source>Invalid replacement: %1</source>
+        <translation>Неправильна заміна: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegexTexts</name>
+    <message numerus="yes">
+        <source>the pattern has no group %1 (it has %n group(s))</source>
+        <translation>
+            <numerusform>у шаблоні немає групи %1 (у ньому %n група)</numerusform>
+            <numerusform>у шаблоні немає групи %1 (у ньому %n групи)</numerusform>
+            <numerusform>у шаблоні немає групи %1 (у ньому %n груп)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; write ${%1}%2 for group %1 followed by %2</source>
+        <translation>; напишіть ${%1}%2, щоб після групи %1 стояло %2</translation>
+    </message>
+    <message>
+        <source>&quot;${&quot; without its closing &quot;}&quot;</source>
+        <translation>&quot;${&quot; без закривальної &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;${}&quot; names no group</source>
+        <translation>&quot;${}&quot; не називає жодної групи</translation>
+    </message>
+    <message>
+        <source>the pattern has no group named &quot;%1&quot;</source>
+        <translation>у шаблоні немає групи з назвою &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The regular expression gave up on this name after %1 steps; simplify the pattern (nested repetitions such as (a+)+ backtrack without end)</source>
+        <translation>Регулярний вираз відступив на цій назві після %1 кроків; спростіть шаблон (вкладені повторення на зразок (a+)+ перебирають варіанти без кінця)</translation>
+    </message>
 </context>
 <context>
     <name>RunChecks</name>
@@ -178,6 +224,14 @@ Please extend the schema dimension by adding symbols to the left.</source>
 Please select another target location or add action(s) to change file name(s).</source>
         <translation>Параметри проєкту не дозволяють копіювати чи перейменовувати файли.<byte value="xd"/>
 Виберіть інше місце призначення або додайте дії, що змінюють назви файлів.</translation>
+    </message>
+    <message>
+        <source>Extension action %1: %2.</source>
+        <translation>Дія для розширень %1: %2.</translation>
+    </message>
+    <message>
+        <source>Action %1: %2.</source>
+        <translation>Дія %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1169,37 @@ Do you want to open log file?</source>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>zentavo::ui::TRegexPanel</name>
+    <message>
+        <source>Perl syntax: (\d+) a group of digits, (?&lt;name&gt;...) a named group, ^ and $ the start and the end</source>
+        <translation>Синтаксис Perl: (\d+) група цифр, (?&lt;name&gt;...) іменована група, ^ і $ початок і кінець</translation>
+    </message>
+    <message>
+        <source>$1 to $99 or ${name} a group, ${1}0 group 1 and a 0, $0 the whole match, $$ a dollar, \U and \L upper or lower case up to \E</source>
+        <translation>$1–$99 або ${name} група, ${1}0 група 1 і 0, $0 увесь збіг, $$ знак долара, \U і \L верхній або нижній регістр до \E</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Враховувати регістр</translation>
+    </message>
+    <message>
+        <source>First match only</source>
+        <translation>Лише перший збіг</translation>
+    </message>
+    <message>
+        <source>Pattern must match the whole name</source>
+        <translation>Шаблон має збігатися з усією назвою</translation>
+    </message>
+    <message>
+        <source>Regular expression:</source>
+        <translation>Регулярний вираз:</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Замінити на:</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ui/dialogs/expression_builder.h"
 #include "ui/dialogs/help_viewer.h"
 #include "ui/dialogs/preview_window.h"
+#include "ui/dialogs/regex_panel.h"
 #include "ui/services/user_prompts.h"
 #include "ui/services/widget_hints.h"
 
@@ -109,7 +110,7 @@ TActionFrm::TActionFrm(TZentavoProject& project, IUserPrompts& prompts, QWidget*
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(0);
     for (QWidget* pnl : {createExtPanel(), createSchemaPanel(), createReplacePanel(),
-                         createCutCharsPanel(), createExprPanel()})
+                         createCutCharsPanel(), createExprPanel(), createRegexPanel()})
         layout->addWidget(pnl);
     layout->addWidget(ChkPreview);
     layout->addSpacing(ChkPreview->sizeHint().height() + kMargin);
@@ -256,9 +257,18 @@ QWidget* TActionFrm::createExprPanel() {
     return PnlExpr;
 }
 
+QWidget* TActionFrm::createRegexPanel() {
+    PnlRegex = new TRegexPanel;
+    PnlRegex->setObjectName(QStringLiteral("PnlRegex"));
+    PnlRegex->setMinimumWidth(kPanelWidth);
+    PnlRegex->hide();
+    return PnlRegex;
+}
+
 void TActionFrm::SetAction(TActionKind kind) {
     m_action = kind;
-    for (QWidget* pnl : {PnlExt, PnlSchema, PnlReplace, PnlCutChars, PnlExpr})
+    for (QWidget* pnl :
+         {PnlExt, PnlSchema, PnlReplace, PnlCutChars, PnlExpr, static_cast<QWidget*>(PnlRegex)})
         pnl->hide();
     if (kind == akChangeExtension || kind == akAddPrefix || kind == akAddSuffix) {
         LblExt->setText(kind == akAddPrefix   ? tr("Prefix:")
@@ -287,6 +297,8 @@ QWidget* TActionFrm::visiblePanel() const {
         return PnlCutChars;
     case akExpression:
         return PnlExpr;
+    case akRegexReplace:
+        return PnlRegex;
     default:
         return nullptr;
     }
@@ -314,6 +326,9 @@ void TActionFrm::DecodeAction(const QString& text) {
         break;
     case akExpression:
         EdtExpr->setText(fields.Expression);
+        break;
+    case akRegexReplace:
+        PnlRegex->SetFields(fields.Regex);
         break;
     default:
         break;
@@ -366,6 +381,9 @@ QString TActionFrm::EncodeAction() const {
     case akExpression:
         fields.Expression = EdtExpr->text();
         break;
+    case akRegexReplace:
+        fields.Regex = PnlRegex->Fields();
+        break;
     default:
         break;
     }
@@ -408,6 +426,9 @@ void TActionFrm::updateOk() {
     case akUseNumericSchema:
         ok = !isBlank(EdtSchema->text()) && !(EdtOther->isEnabled() && EdtOther->text().isEmpty());
         break;
+    case akRegexReplace:
+        ok = PnlRegex->CheckRule();
+        break;
     default:
         break;
     }
@@ -420,6 +441,8 @@ void TActionFrm::accept() {
     QLineEdit* checked = nullptr;
     if (m_action == akReplaceSubstring)
         checked = EdtReplace2;
+    else if (m_action == akRegexReplace)
+        checked = PnlRegex->ReplacementEdit();
     else if (visiblePanel() == PnlExt)
         checked = EdtExt;
     else if (m_action == akUseNumericSchema)

@@ -25,6 +25,7 @@ namespace zentavo::ui {
 
 class IUserPrompts;
 class TFrmPreview;
+class TRegexPanel;
 
 class TActionFrm : public QDialog {
     Q_OBJECT
@@ -65,6 +66,7 @@ private:
     QWidget* createReplacePanel();
     QWidget* createCutCharsPanel();
     QWidget* createExprPanel();
+    QWidget* createRegexPanel();
     QWidget* visiblePanel() const;
     void parameterChanged();
     void updateSeparatorGroup();
@@ -106,6 +108,8 @@ private:
 
     QWidget* PnlExpr = nullptr;
     QLineEdit* EdtExpr = nullptr;
+
+    TRegexPanel* PnlRegex = nullptr;
 
     QCheckBox* ChkPreview = nullptr;
     QPushButton* BtnOK = nullptr;

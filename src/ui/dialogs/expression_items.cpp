@@ -67,6 +67,9 @@ QStringList expressionFunctionItems() {
         QStringLiteral("power(x, y)"),
         QStringLiteral("pretty(Str)"),
         QStringLiteral("quantitative_numeral(x, Language, Case, Gender)"),
+        QStringLiteral("regex_extract(Str, Pattern, Group)"),
+        QStringLiteral("regex_match(Str, Pattern)"),
+        QStringLiteral("regex_replace(Str, Pattern, Replacement)"),
         QStringLiteral("remove_digits(Str)"),
         QStringLiteral("round(x)"),
         QStringLiteral("rpad(Str, Count, Char)"),
@@ -157,7 +160,8 @@ QString expressionKeywordText() {
         "file_version,extract_file_name,extract_file_ext,extract_file_dir,extract_file_path,"
         "extract_file_text,length,trim,trim_left,trim_right,remove_digits,digits_only,char,substr,"
         "string_replace,lpad,rpad,to_string,to_number,upper,lower,capitalize,pretty,rgb,parse,"
-        "number_to_words,ordinal_number,quantitative_numeral,iif,");
+        "number_to_words,ordinal_number,quantitative_numeral,iif,regex_match,regex_replace,"
+        "regex_extract,");
 }
 
 TExpressionInsertion expressionInsertion(const QString& editorText, int caret,

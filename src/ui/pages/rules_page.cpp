@@ -54,6 +54,7 @@ QStringList actionKindTexts() {
         QObject::tr("Cut suffix"),
         QObject::tr("Custom rule (expression)"),
         QObject::tr("Convert cyrillic symbols to translit"),
+        QObject::tr("Replace by regular expression"),
     };
 }
 

@@ -399,3 +399,67 @@ TEST(ActionPreviewWindow, ClosingEitherSideEndsThePreview) {
 
 } // namespace
 } // namespace zentavo::ui
+
+namespace zentavo::ui {
+namespace {
+
+// The regular-expression panel: its fields read and write the rule's line, an invalid pattern
+// or replacement is shown with its message and position and keeps OK disabled, the replacement
+// is checked for characters a name cannot hold, and the preview window follows every keystroke.
+TEST(ActionDialog, TheRegularExpressionPanel) {
+    Editor e;
+    e.addFiles({"2015_03_23_beach.txt"});
+    e.dialog.SetAction(akRegexReplace);
+    for (const char* panel : kPanels)
+        EXPECT_TRUE(e.find<QWidget>(panel)->isHidden()) << panel;
+    EXPECT_FALSE(e.find<QWidget>("PnlRegex")->isHidden());
+    EXPECT_FALSE(e.ok()->isEnabled());
+
+    const QString line =
+        QStringLiteral("REGEX_REPLACE:(\\d+)_(\\d+)%3B;REPLACE_WITH:$2-$1;FIRST_MATCH;");
+    e.dialog.DecodeAction(line);
+    EXPECT_EQ(e.find("EdtRegexPattern")->text(), "(\\d+)_(\\d+);");
+    EXPECT_EQ(e.find("EdtRegexReplacement")->text(), "$2-$1");
+    EXPECT_TRUE(e.find<QCheckBox>("ChkRegexFirst")->isChecked());
+    EXPECT_FALSE(e.find<QCheckBox>("ChkRegexCase")->isChecked());
+    EXPECT_EQ(e.dialog.EncodeAction(), line);
+    EXPECT_TRUE(e.ok()->isEnabled());
+
+    auto* pattern = e.find("EdtRegexPattern");
+    auto* error = e.find<QLabel>("LblRegexError");
+    pattern->setText(QStringLiteral("^(\\d{4})_(\\d\\d)_(\\d\\d"));
+    EXPECT_FALSE(e.ok()->isEnabled());
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text(),
+              "Invalid regular expression: missing closing parenthesis at position 22");
+    e.dialog.accept();
+    EXPECT_NE(e.dialog.result(), QDialog::Accepted);
+
+    QTest::keyClicks(pattern, QStringLiteral(")_"));
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_TRUE(e.ok()->isEnabled());
+    e.find("EdtRegexReplacement")->setText(QStringLiteral("$4"));
+    EXPECT_EQ(error->text(), "Invalid replacement: the pattern has no group 4 (it has 3 group(s))");
+    EXPECT_FALSE(e.ok()->isEnabled());
+
+    e.find("EdtRegexReplacement")->setText(QStringLiteral("$1-$2-$3 "));
+    e.previewBox()->click();
+    TFrmPreview* preview = e.dialog.ActionPreviewFrm;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->TargetText(), "2015-03-23 beach.txt");
+    QTest::keyClicks(e.find("EdtRegexReplacement"), QStringLiteral("\\LAB"));
+    EXPECT_EQ(preview->TargetText(), "2015-03-23 abbeach.txt");
+
+    e.find("EdtRegexReplacement")->setText(QStringLiteral("$1:$2"));
+    e.dialog.accept();
+    EXPECT_EQ(e.prompts.errors.size(), 1);
+    EXPECT_NE(e.dialog.result(), QDialog::Accepted);
+    e.find("EdtRegexReplacement")->setText(QStringLiteral("$1 $2"));
+    e.dialog.accept();
+    EXPECT_EQ(e.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(e.dialog.EncodeAction(),
+              "REGEX_REPLACE:^(\\d{4})_(\\d\\d)_(\\d\\d)_;REPLACE_WITH:$1 $2;FIRST_MATCH;");
+}
+
+} // namespace
+} // namespace zentavo::ui
