@@ -56,6 +56,9 @@ TEST(RegexActionTest, ReordersAndRewritesNames) {
         {u"(?<year>\\d{4})-(?<month>\\d\\d)", u"${month}.${year}", "", u"x 2024-07", u"x 07.2024"},
         {u"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)", u"$11|${1}1", "", u"abcdefghijk", u"k|a1"},
         {u"(\\d)", u"${1}0", "", u"a1b2", u"a10b20"},
+        {u"(\\d+)_(\\d+)_(\\d+)", u"$3.$2.$1", "", u"scan_23_03_2015", u"scan_2015.03.23"},
+        {u"(?<artist>.+) - (?<title>.+)", u"${title} (\\U${artist}\\E)", "",
+         u"Queen - Bohemian Rhapsody", u"Bohemian Rhapsody (QUEEN)"},
         {u"(\\d+)", u"$$$1", "", u"cost 5", u"cost $5"},
         {u"(\\w+) (\\w+)", u"\\U$1\\E $2 \\L$2X", "", u"hello World", u"HELLO World worldx"},
         {u"\\\\", u"\\\\", "", u"a\\b", u"a\\b"},
@@ -182,11 +185,9 @@ TEST(RegexActionTest, RulesSurviveTheProjectFile) {
 
 TEST(RegexActionTest, ChainsOfRulesAndTheEmptyName) {
     // "The_Daily_Herald_Tue__Feb_13__1905" to "1905-02-13 The Daily Herald".
-    const TRenamingRules herald(
-        {line(u"^(.+?)_(?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)__([A-Z][a-z]{2})_(\\d{1,2})__(\\d{4})$",
-              u"$4-$2-$3 $1"),
-         line(u"-Feb-", u"-02-"), line(u"_", u" ")},
-        {}, true);
+    const TRenamingRules herald({line(u"^(.+?)_\\w{3}__(\\w{3})_(\\d+)__(\\d{4})$", u"$4-$2-$3 $1"),
+                                 line(u"-Feb-", u"-02-"), line(u"_", u" ")},
+                                {}, true);
     EXPECT_EQ(herald.ComputeNewName(0, "/news/The_Daily_Herald_Tue__Feb_13__1905.pdf").NewFileName,
               "1905-02-13 The Daily Herald.pdf");
     // A name the rule empties leaves the extension alone, as other rules do.
