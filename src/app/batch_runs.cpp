@@ -19,8 +19,8 @@ int ListRuns(QTextStream& out, QTextStream& err) {
     for (const QString& journal : runJournals(runJournalFolder())) {
         const TRunSummary run = summarizeRunJournal(journal);
         out << run.Started << '\t' << platform::visibleFileName(run.Project) << '\t'
-            << run.FileCount << '\t' << run.State << '\t' << platform::visibleFileName(journal)
-            << '\n';
+            << run.FileCount << '\t' << run.State << '\t' << run.Size << '\t'
+            << platform::visibleFileName(journal) << '\n';
         if (!run.Problem.isEmpty())
             err << QStringLiteral("'%1' is not read: %2")
                        .arg(platform::visibleFileName(journal), run.Problem)

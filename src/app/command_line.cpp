@@ -176,7 +176,7 @@ QString CommandLineUsage() {
         "  --runs             list the journals of this user's runs: start time, project, "
         "files,\n"
         "                     state (done, undone, partly undone, interrupted, in use, refused,\n"
-        "                     not trusted) and journal\n"
+        "                     not trusted), the journal's size in bytes and the journal\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
         "\n"

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace zentavo {
 
 namespace {
@@ -34,12 +36,38 @@ QStringList runJournals(const QString& folder) {
     return paths;
 }
 
-void pruneRunJournals(const QString& folder, int kept) {
+qint64 journalsMaxBytes() {
+    bool ok = false;
+    const qint64 megabytes = qEnvironmentVariable("ZENTAVO_JOURNALS_MAX_MB").toLongLong(&ok);
+    return (ok && megabytes > 0 ? megabytes : kJournalsMaxMegabytes) * 1024 * 1024;
+}
+
+void pruneRunJournals(const QString& folder, int kept, qint64 maxBytes) {
     const QStringList journals = runJournals(folder);
-    const QDateTime oldest = QDateTime::currentDateTime().addDays(-kJournalDaysKept);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime oldest = now.addDays(-kJournalDaysKept);
+    const QDateTime protectedSince = now.addSecs(-3600 * kJournalHoursProtected);
+    std::vector<QFileInfo> left;
+    qint64 total = 0;
     for (qsizetype i = 0; i < journals.size(); ++i) {
-        if (i >= kept || QFileInfo(journals[i]).lastModified() < oldest)
+        const QFileInfo info(journals[i]);
+        if (i >= kept || info.lastModified() < oldest) {
             QFile::remove(journals[i]);
+            continue;
+        }
+        left.push_back(info);
+        total += info.size();
+    }
+    // Over the bound, the oldest go first; a run still going, or a young one that can still be
+    // undone, is spared.
+    for (auto it = left.crbegin(); it != left.crend() && total > maxBytes; ++it) {
+        const QString state = summarizeRunJournal(it->filePath()).State;
+        const bool undoable =
+            state == u"done" || state == u"interrupted" || state == u"partly undone";
+        if (state == u"in use" || (undoable && it->lastModified() >= protectedSince))
+            continue;
+        if (QFile::remove(it->filePath()))
+            total -= it->size();
     }
 }
 
@@ -68,6 +96,7 @@ TRunSummary summarizeRunJournal(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return summary;
+    summary.Size = file.size();
     QByteArray head = file.read(kSummaryBytes);
     const qsizetype headEnd = head.lastIndexOf('\n');
     head.truncate(headEnd + 1);

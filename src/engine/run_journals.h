@@ -9,6 +9,10 @@ namespace zentavo {
 
 inline constexpr int kJournalsKept = 100;
 inline constexpr int kJournalDaysKept = 30;
+// The bound of the journals' folder, in megabytes, unless ZENTAVO_JOURNALS_MAX_MB says another.
+inline constexpr qint64 kJournalsMaxMegabytes = 500;
+// Journals younger than this that can still be undone stay whatever the folder's size.
+inline constexpr int kJournalHoursProtected = 24;
 
 // The folder of the journals: "zentavo/runs" in the user's state folder. Never fails.
 QString runJournalFolder();
@@ -17,9 +21,15 @@ QString runJournalFolder();
 // list when the folder is missing or cannot be read.
 QStringList runJournals(const QString& folder);
 
-// Removes the journals older than kJournalDaysKept days and all but the newest `kept`. Never
-// throws; a journal that cannot be removed stays.
-void pruneRunJournals(const QString& folder, int kept);
+// The size bound of the journals' folder in bytes: ZENTAVO_JOURNALS_MAX_MB megabytes when it is a
+// positive number, else kJournalsMaxMegabytes.
+qint64 journalsMaxBytes();
+
+// Removes the journals older than kJournalDaysKept days and all but the newest `kept`; then, while
+// the journals left take more than maxBytes together, the oldest, except those younger than
+// kJournalHoursProtected hours whose run can still be undone. Never throws; a journal that cannot
+// be removed stays.
+void pruneRunJournals(const QString& folder, int kept, qint64 maxBytes = journalsMaxBytes());
 
 // The file name of a new journal: start time to the millisecond and the project's base name
 // with every character other than letters, digits, "-" and "_" as "_". Never fails.
@@ -35,6 +45,7 @@ struct TRunSummary {
     // before its first step), "unreadable" or "not trusted" (see platform::journalTrustProblem)
     QString State;
     bool HasSteps = false; // the run meant to take at least one step
+    qint64 Size = 0;       // the journal's size in bytes
     QString Problem;       // why a journal is not trusted
 };
 

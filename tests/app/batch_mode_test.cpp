@@ -156,10 +156,11 @@ TEST(BatchMode, UndoAndRunsFromTheJournals) {
         return runs.out.trimmed().split('\t');
     };
     QStringList fields = runsLine();
-    ASSERT_EQ(fields.size(), 5) << fields.join('|').toStdString();
+    ASSERT_EQ(fields.size(), 6) << fields.join('|').toStdString();
     EXPECT_EQ(fields[1], project);
     EXPECT_EQ(fields[2], "2");
     EXPECT_EQ(fields[3], "done");
+    EXPECT_EQ(fields[4], QString::number(QFileInfo(fields[5]).size()));
 
     const Outcome undo = runZentavo({"--undo"});
     EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
@@ -167,7 +168,7 @@ TEST(BatchMode, UndoAndRunsFromTheJournals) {
     EXPECT_EQ(dir.read("src/a.txt"), "A");
     EXPECT_EQ(runsLine().value(3), "undone");
     // Undoing it again changes nothing.
-    EXPECT_EQ(runZentavo({"--undo=" + fields[4]}).exitCode, 0);
+    EXPECT_EQ(runZentavo({"--undo=" + fields[5]}).exitCode, 0);
     EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), before);
 
     const Outcome notJournal = runZentavo({"--undo=" + dir.file("src/a.txt")});

@@ -132,5 +132,29 @@ TEST(RunJournal, OldJournalsArePruned) {
     EXPECT_TRUE(writer.path().endsWith("_job.journal"));
 }
 
+// Over the folder's size bound the oldest journals go first, but never a run of the last day
+// that can still be undone.
+TEST(RunJournal, FolderStaysWithinItsSizeBound) {
+    TestDir dir;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-60);
+    const QByteArray padding(1000, 'x');
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        names << runJournalName(start.addSecs(i), "/p/job.zvp", 0);
+        QByteArray bytes = journalLine({"zentavo-run-journal", "3"});
+        bytes += journalLine({"S", "1", "M", "/t/a", "b"});
+        // The second oldest is a run that can still be undone; the others are undone.
+        bytes += journalLine({i == 1 ? "end" : "undone", padding});
+        dir.write("journals/" + names.last(), bytes);
+    }
+    const qint64 each = QFileInfo(dir.file("journals/" + names[0])).size();
+    pruneRunJournals(dir.file("journals"), kJournalsKept, 3 * each);
+    QStringList left;
+    for (const QString& path : runJournals(dir.file("journals")))
+        left << QFileInfo(path).fileName();
+    EXPECT_EQ(left, QStringList({names[5], names[4], names[1]}));
+    EXPECT_EQ(summarizeRunJournal(dir.file("journals/" + names[1])).Size, each - 3);
+}
+
 } // namespace
 } // namespace zentavo
