@@ -83,6 +83,22 @@ bool undoKilledAt(const QString& journal, int stop) {
     return code == 9;
 }
 
+// Runs the tree's project in a child that is killed before its stop-th file operation. Whether
+// it was killed.
+bool runKilledAt(NumberedTree& tree, int stop) {
+    const int code = inChild([&] {
+        TRunOptions options = tree.options();
+        int step = 0;
+        options.BeforeFileOperation = [&](const QString&, const QString&) {
+            if (step++ == stop)
+                ::_exit(9);
+        };
+        RunLoop(tree.p.project, options);
+    });
+    EXPECT_TRUE(code == 0 || code == 9) << code;
+    return code == 9;
+}
+
 // Shifts, swaps, cycles and copies are taken back from the journal alone, and a second undo
 // finds nothing left to do.
 TEST(JournalUndo, TakesBackEveryKindOfRun) {
@@ -208,21 +224,7 @@ TEST(JournalUndo, KilledRunsAreTakenBackExactly) {
         const int killAt = int(random() % (count + 2));
         SCOPED_TRACE(names.join(',').toStdString() + " killed at step " + std::to_string(killAt) +
                      (overwrite ? ", overwriting" : ""));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TRunOptions options = tree.options();
-            int step = 0;
-            options.BeforeFileOperation = [&](const QString&, const QString&) {
-                if (step++ == killAt)
-                    ::_exit(9);
-            };
-            RunLoop(tree.p.project, options);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
+        runKilledAt(tree, killAt);
         const TJournalUndoResult undo = UndoRunJournal(tree.journal());
         EXPECT_EQ(undo.Error, "");
         EXPECT_EQ(test::treeOf(tree.dir.path()), tree.before);
@@ -270,15 +272,7 @@ TEST(JournalUndo, KilledUndosResumeExactly) {
         SCOPED_TRACE(names.join(',').toStdString() + (moving ? " moved" : " copied") +
                      ", run killed at " + std::to_string(runStop) + ", undo at " +
                      std::to_string(firstStop) + " and " + std::to_string(secondStop));
-        inChild([&] {
-            TRunOptions options = tree.options();
-            int step = 0;
-            options.BeforeFileOperation = [&](const QString&, const QString&) {
-                if (step++ == runStop)
-                    ::_exit(9);
-            };
-            RunLoop(tree.p.project, options);
-        });
+        runKilledAt(tree, runStop);
         const QString journal = tree.journal();
         undoKilledAt(journal, firstStop);
         undoKilledAt(journal, secondStop);
@@ -292,16 +286,7 @@ TEST(JournalUndo, KilledUndosResumeExactly) {
 // journal before the copy gets its name.
 TEST(JournalUndo, InterruptedCopyRunLeavesNoCopy) {
     NumberedTree tree({"5", "6", "7", "8"}, false, false);
-    EXPECT_EQ(inChild([&] {
-                  TRunOptions options = tree.options();
-                  int step = 0;
-                  options.BeforeFileOperation = [&](const QString&, const QString&) {
-                      if (step++ == 2)
-                          ::_exit(9);
-                  };
-                  RunLoop(tree.p.project, options);
-              }),
-              9);
+    EXPECT_TRUE(runKilledAt(tree, 2));
     EXPECT_TRUE(QFile::exists(tree.dir.file("2")));
     const TJournalUndoResult undo = UndoRunJournal(tree.journal());
     EXPECT_TRUE(undo.complete()) << qPrintable(undoReport(undo));
