@@ -13,6 +13,7 @@ struct FileOpFaults {
     int chmodError = 0;             // setting a copy's permission bits fails with this number
     int timesError = 0;             // setting a copy's times fails with this number
     int listError = 0;              // a folder listing fails with this number after its first read
+    int syncError = 0;              // syncing a journal to disk fails with this number
 };
 
 // The faults in force for this process.

@@ -2,6 +2,7 @@
 
 #include "platform/advisory_lock.h"
 #include "platform/file_name.h"
+#include "platform/file_op_faults.h"
 
 #include <QDir>
 
@@ -120,6 +121,10 @@ bool JournalFile::write(const QByteArray& bytes, QString* error) {
 }
 
 bool JournalFile::sync(QString* error) {
+    if (fileOpFaults().syncError != 0) {
+        errno = fileOpFaults().syncError;
+        return failWith(error);
+    }
     return ::fdatasync(m_fd) == 0 || failWith(error);
 }
 

@@ -6,7 +6,9 @@
 #include "run_fixture.h"
 
 #include "common/raw_tree.h"
+#include "engine/engine_error.h"
 #include "platform/file_name.h"
+#include "platform/file_op_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,22 @@ TEST(RunJournal, UnwritableJournalStopsTheRunFirst) {
         << qPrintable(result.FirstError);
     EXPECT_EQ(test::treeOf(dir.path()), before);
     EXPECT_TRUE(p->UndoFileList().isEmpty());
+}
+
+// The journal reaches the disk before the first file is touched: a journal that cannot be synced
+// stops the run with every file where it was.
+TEST(RunJournal, JournalIsOnDiskBeforeTheFirstStep) {
+    TestDir dir;
+    RunProject p;
+    p.files({dir.write("a", "1"), dir.write("b", "2")}).actions({"TO_UPPER"});
+    p->SetRenaming(true);
+    const auto before = test::treeOf(dir.path());
+    TestDir journals;
+    TRunOptions options = test::realRun();
+    options.JournalFolder = journals.path();
+    const platform::ScopedFileOpFaults faults({.syncError = EIO});
+    EXPECT_THROW(RunLoop(p.project, options), EngineError);
+    EXPECT_EQ(test::treeOf(dir.path()), before);
 }
 
 // Any name a folder can hold, control bytes and bytes that are not UTF-8 included, comes back
