@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -274,6 +275,22 @@ int main(int argc, char** argv) {
             shot.save(g_out + QStringLiteral("/dialog-action-with-preview.png"));
         }
         editor.reject();
+
+        // The regular-expression panel with a valid rule, then with its pattern cut short.
+        TActionFrm regex(window.Project(), prompts, &window);
+        regex.setWindowTitle(QStringLiteral("Add action: Replace by regular expression"));
+        regex.SetAction(akRegexReplace);
+        regex.DecodeAction(QStringLiteral(
+            "REGEX_REPLACE:^(\\d{4})_(\\d\\d)_(\\d\\d)_(.*);REPLACE_WITH:$4 ($3.$2.$1);"));
+        regex.move(window.geometry().topLeft() + QPoint(40, 60));
+        regex.show();
+        settle();
+        save(&regex, QStringLiteral("dialog-action-regex"));
+        regex.findChild<QLineEdit*>(QStringLiteral("EdtRegexPattern"))
+            ->setText(QStringLiteral("^(\\d{4})_(\\d\\d"));
+        settle();
+        save(&regex, QStringLiteral("dialog-action-regex-invalid"));
+        regex.reject();
 
         TExprFrm builder(prompts, &window);
         const QString expression = QStringLiteral(
