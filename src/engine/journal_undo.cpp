@@ -247,7 +247,9 @@ QString undoReport(const TJournalUndoResult& result, int shown) {
         return QString();
     const QStringList all = result.Left + result.Problems;
     QString report =
-        QStringLiteral("%1 steps of the run could not be taken back:").arg(result.leftCount());
+        (result.leftCount() == 1 ? QStringLiteral("1 step of the run could not be taken back:")
+                                 : QStringLiteral("%1 steps of the run could not be taken back:")
+                                       .arg(result.leftCount()));
     for (qsizetype i = 0; i < all.size() && i < shown; ++i)
         report += QStringLiteral("\r\n") +
                   QString(all[i]).replace(QStringLiteral("\r\n"), QStringLiteral(" "));

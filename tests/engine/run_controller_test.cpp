@@ -109,6 +109,22 @@ TEST(RunController, OffersToOpenTheLogAndSetsTheUndoHint) {
     EXPECT_EQ(r.dir.read("a"), "1");
 }
 
+// An undo that cannot take back every step says which it left, and the undo stays offered.
+TEST(RunController, PartialUndoIsReportedAndStaysOffered) {
+    ControllerRun r;
+    r.controller.LoopOptions.JournalFolder = r.dir.file("journals");
+    r.p.files({r.dir.write("a", "1"), r.dir.write("b", "2")}).actions({"TO_UPPER"});
+    r.p->SetRenaming(true);
+    r.controller.ExecuteProject(false);
+    QFile::remove(r.dir.file("B"));
+    r.controller.UndoExecution();
+    EXPECT_EQ(r.dialogs.errors,
+              QStringList({"1 step of the run could not be taken back:\r\n'" + r.dir.file("B") +
+                           "' is missing: it was deleted or moved after the run."}));
+    EXPECT_TRUE(r.controller.UndoEnabled);
+    EXPECT_EQ(r.dir.read("a"), "1");
+}
+
 TEST(RunController, TestRunMayCreateTheTargetFolderAfterAsking) {
     ControllerRun r;
     r.p.files({r.dir.write("a", "1")}).actions({"TO_UPPER"});
