@@ -73,12 +73,18 @@ private:
         }
     }
 
-    // The file at the step's target goes back to its source name, never over another file.
+    // The file at the step's target goes back to its source name, never over another file. A
+    // name taken by the same file spelled otherwise (a change of letter case on a file system
+    // that folds case) is looked into only when the rename meets it, so the common step costs one
+    // rename.
     bool moveBack(const TJournalStep& s) {
-        const bool sameFile = platform::isCaseOnlyRename(s.Target, s.Source);
         m_writer.backIntent(s.Id);
-        if (operate([&] { return platform::moveFile(s.Target, s.Source, sameFile); }) ==
-            platform::FileOpResult::Done) {
+        platform::FileOpResult done =
+            operate([&] { return platform::moveFile(s.Target, s.Source, false); });
+        if (done == platform::FileOpResult::TargetExists &&
+            platform::isCaseOnlyRename(s.Target, s.Source))
+            done = operate([&] { return platform::moveFile(s.Target, s.Source, true); });
+        if (done == platform::FileOpResult::Done) {
             undone(s.Id);
             return true;
         }
@@ -113,16 +119,17 @@ private:
 
     // A step marked done.
     void undoMarked(const TJournalStep& s) {
-        const bool targetThere = platform::pathExists(s.Target);
         if (s.Move) {
             // Journals before marks of intent: an undo that stopped before its mark reached the
             // disk left the file back already.
-            if (m_journal.Version < 3 && !targetThere && platform::pathExists(s.Source))
+            if (m_journal.Version < 3 && !platform::pathExists(s.Target) &&
+                platform::pathExists(s.Source))
                 undone(s.Id);
             else
                 moveBack(s);
             return;
         }
+        const bool targetThere = platform::pathExists(s.Target);
         if (!targetThere) {
             // The copy is gone: nothing of the run is left to take back.
             undone(s.Id);
