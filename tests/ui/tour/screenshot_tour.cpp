@@ -85,7 +85,7 @@ QString makeDemo(const QString& root) {
     project.AddFiles(files);
     project.AddActions({QStringLiteral("USE_NUMERIC_SCHEMA:001;APPLYING:PREFIX;SEPARATOR:_;"),
                         QStringLiteral("TO_LOWER"),
-                        QStringLiteral("REPLACE_SUBSTRING:img;photo;CASE_SENSITIVE:0;")});
+                        QStringLiteral("REPLACE_SUBSTRING:img;REPLACE_WITH:photo;")});
     project.AddExtActions({QStringLiteral("TO_LOWER")});
     project.SetRenaming(true);
     project.SetLogFile(root + QStringLiteral("/rename.log"));
