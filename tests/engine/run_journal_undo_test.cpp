@@ -377,5 +377,32 @@ TEST(JournalUndo, OnlyTheUsersOwnJournalsAreFollowed) {
     EXPECT_EQ(test::treeOf(tree.dir.path()), tree.before);
 }
 
+// Journals of the version before marks of intent and copy identities are still taken back: a
+// move goes back, a copy with its source's bytes is deleted, one changed since is kept.
+TEST(JournalUndo, JournalsOfTheLastVersionAreTakenBack) {
+    TestDir dir, journals;
+    dir.write("a", "1");
+    dir.write("c", "3");
+    dir.write("moved", "2");
+    dir.write("copy-of-a", "1");
+    dir.write("copy-of-c", "changed");
+    QByteArray bytes = journalLine({"zentavo-run-journal", "2"});
+    bytes += journalLine({"started", "2026-12-13T10:00:00.000"});
+    bytes += journalLine({"action", "move"});
+    bytes += journalLine({"S", "1", "M", dir.file("b").toUtf8(), "moved"});
+    bytes += journalLine({"S", "2", "C", dir.file("a").toUtf8(), "copy-of-a"});
+    bytes += journalLine({"S", "3", "C", dir.file("c").toUtf8(), "copy-of-c"});
+    bytes += journalLine({"D", "1"}) + journalLine({"D", "2"}) + journalLine({"D", "3"});
+    bytes += journalLine({"end", "2026-12-13T10:00:01.000"});
+    const QString journal = journals.write("20261213-100000-000_job.journal", bytes);
+    const TJournalUndoResult undo = UndoRunJournal(journal);
+    EXPECT_EQ(undo.UndoneCount, 2);
+    EXPECT_EQ(undo.Left,
+              QStringList({"'" + dir.file("copy-of-c") + "' was kept: changed since the run."}));
+    EXPECT_EQ(dir.read("b"), "2");
+    EXPECT_FALSE(QFile::exists(dir.file("copy-of-a")));
+    EXPECT_EQ(dir.read("copy-of-c"), "changed");
+}
+
 } // namespace
 } // namespace zentavo
