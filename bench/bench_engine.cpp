@@ -1,5 +1,6 @@
 // The renaming engine at the scale of 100,000 source files: every new name computed through
 // five actions, one of them an expression evaluated by the calculator for each file.
+#include "bench_names.h"
 #include "engine/renaming_rules.h"
 
 #include <QStringList>
@@ -7,7 +8,6 @@
 
 #include <vector>
 
-using zentavo::TNewName;
 using zentavo::TRenamingRules;
 
 namespace {
@@ -33,17 +33,8 @@ const QStringList kExtensionActions{QStringLiteral("CHANGE_EXTENSION:.jpeg;")};
 void BM_NewNames(benchmark::State& state) {
     const QStringList files = paths(state.range(0));
     const TRenamingRules rules(kNameActions, kExtensionActions, true);
-    for (auto _ : state) {
-        std::vector<QString> names;
-        names.reserve(size_t(files.size()));
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            TNewName n = rules.ComputeNewName(int(i), files[i]);
-            if (!n.ok())
-                state.SkipWithError("an action failed");
-            names.push_back(std::move(n.NewFileName));
-        }
-        benchmark::DoNotOptimize(names.data());
-    }
+    for (auto _ : state)
+        zentavo::bench::newNames(rules, files, state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_NewNames)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

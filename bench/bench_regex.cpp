@@ -1,6 +1,7 @@
 // The regular-expression rule at the scale of 100,000 source files: every new name computed
 // through one rule that reorders three groups of digits, the rule read and its pattern compiled
 // once for the whole list.
+#include "bench_names.h"
 #include "engine/regex_action.h"
 #include "engine/renaming_rules.h"
 
@@ -33,15 +34,7 @@ void BM_RegexReorder(benchmark::State& state) {
     rule.FirstMatchOnly = true;
     const TRenamingRules rules({encodeRegexAction(rule)}, {}, true);
     for (auto _ : state) {
-        std::vector<QString> names;
-        names.reserve(size_t(files.size()));
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            TNewName n = rules.ComputeNewName(int(i), files[i]);
-            if (!n.ok())
-                state.SkipWithError("the rule failed");
-            names.push_back(std::move(n.NewFileName));
-        }
-        benchmark::DoNotOptimize(names.data());
+        const std::vector<QString> names = bench::newNames(rules, files, state);
         if (names.front() != QStringLiteral("holiday_1900-01-01 beach.jpg"))
             state.SkipWithError("an unexpected name");
     }
