@@ -72,6 +72,23 @@ void BM_SortFileList(benchmark::State& state) {
 }
 BENCHMARK(BM_SortFileList)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The name column of 100,000 rows in the order without regard to case that name columns have
+// today, and in natural order (numbers by value), to hold the second to the first's speed.
+void BM_SortNames(benchmark::State& state) {
+    const auto style = TSortStyle(state.range(0));
+    TktStringGrid grid;
+    fillFileList(grid, 100000);
+    grid.IgnoreObjectsOnSorting = true;
+    grid.OnGetColFormat = [style](int, TSortStyle& s, QString&, QString&) { s = style; };
+    bool descending = false;
+    for (auto _ : state) {
+        grid.SortBy(TktGridSortItems{{0, descending ? sdDescending : sdAscending}});
+        descending = !descending;
+    }
+    state.SetLabel(style == ssNatural ? "natural order" : "without regard to case");
+}
+BENCHMARK(BM_SortNames)->Arg(ssAnsiAlphaNoCase)->Arg(ssNatural)->Unit(benchmark::kMillisecond);
+
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
 double statusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));

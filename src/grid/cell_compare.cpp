@@ -45,10 +45,11 @@ TCellComparer::TCellComparer(TSortStyle style, const QLocale& locale, const QStr
                              const QString& suffix, bool extendedRules)
     : m_style(style), m_locale(locale), m_prefix(prefix), m_suffix(suffix),
       m_extended(extendedRules) {
-    if (style == ssAnsiAlphaCase || style == ssAnsiAlphaNoCase) {
+    if (style == ssAnsiAlphaCase || style == ssAnsiAlphaNoCase || style == ssNatural) {
         m_collator.emplace(locale);
         m_collator->setCaseSensitivity(style == ssAnsiAlphaCase ? Qt::CaseSensitive
                                                                 : Qt::CaseInsensitive);
+        m_collator->setNumericMode(style == ssNatural);
     }
     if (style == ssDate)
         m_dates.emplace(locale);
@@ -94,6 +95,10 @@ TCellKey TCellComparer::key(const QString& cell) const {
     case ssAnsiAlphaNoCase:
         result.collated = m_collator->sortKey(cell);
         return result;
+    case ssNatural:
+        result.collated = m_collator->sortKey(cell);
+        result.text = cell;
+        return result;
     default:
         result.text = cell;
         return result;
@@ -113,6 +118,10 @@ int TCellComparer::compareKeys(const TCellKey& a, const TCellKey& b) const {
     case ssAnsiAlphaCase:
     case ssAnsiAlphaNoCase:
         return sign(a.collated->compare(*b.collated));
+    case ssNatural:
+        if (const int collated = a.collated->compare(*b.collated))
+            return sign(collated);
+        return sign(QString::compare(a.text, b.text, Qt::CaseSensitive));
     default:
         return sign(QString::compare(a.text, b.text, Qt::CaseSensitive));
     }

@@ -18,6 +18,9 @@ enum TSortStyle {
     ssAnsiAlphaNoCase,
     ssRaw,
     ssBoolean,
+    // Names as people read them: runs of digits compare as numbers, letters by the locale without
+    // regard to case, and texts that still tie by their exact characters.
+    ssNatural,
 };
 
 enum TSortDirection { sdNone, sdAscending, sdDescending };

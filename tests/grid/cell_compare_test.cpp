@@ -48,6 +48,17 @@ TEST(CellCompare, EveryStyleInTheUsLocale) {
         {ssBoolean, "True", "tRUE", 0},
         {ssBoolean, "1", "0", 0},
         {ssRaw, "b", "a", 1},
+        {ssNatural, "IMG_2", "IMG_10", -1},
+        {ssNatural, "a2", "A3", -1},
+        {ssNatural, "a10", "A3", 1},
+        {ssNatural, "a01", "a1", -1}, // equal as numbers: the exact text decides
+        {ssNatural, "a1", "A1", 1},
+        {ssNatural, "x99999999999999999999", "x100000000000000000000", -1}, // beyond 64 bits
+        {ssNatural, "x100000000000000000001", "x100000000000000000000", 1},
+        {ssNatural, "file 9.txt", "file 10.txt", -1},
+        {ssNatural, "file.txt", "file 1.txt", 1},
+        {ssNatural, "\xd0\xb6\xd1\x83\xd0\xba 2", "\xd0\x96\xd1\x83\xd0\xba 10", -1},
+        {ssNatural, "same", "same", 0},
     };
     for (const CompareCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.style << " '" << c.a << "' '" << c.b << "'");

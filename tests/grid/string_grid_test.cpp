@@ -103,6 +103,17 @@ TEST(StringGrid, CaptionClicksSortWhenAutoSortIsOn) {
     EXPECT_EQ(grid.SortItems().size(), 2);
 }
 
+// A column in natural order: numbers by value, case ignored, ties by the exact text, and rows
+// whose text is the same keep their order.
+TEST(StringGrid, NaturalOrderSortsNamesAsPeopleRead) {
+    TktStringGrid grid(2);
+    fill(grid, {{"IMG_10", "1"}, {"img_2", "2"}, {"IMG_2", "3"}, {"IMG_1", "4"}, {"img_2", "5"}});
+    grid.OnGetColFormat = [](int, TSortStyle& style, QString&, QString&) { style = ssNatural; };
+    grid.SortBy("0");
+    EXPECT_EQ(column(grid, 0), QStringList({"IMG_1", "IMG_2", "img_2", "img_2", "IMG_10"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"4", "3", "2", "5", "1"}));
+}
+
 TEST(StringGrid, SortByTextErrorsAndUnsort) {
     TktStringGrid grid(2);
     fill(grid, {{"b"}, {"a"}});
