@@ -382,6 +382,38 @@ FileOpResult moveFile(const QString& source, const QString& target, bool replace
     return FileOpResult::Done;
 }
 
+FileReadResult readAllFrom(int fd, qint64 sizeHint, qint64 maxBytes, QByteArray& out,
+                           QString* error) {
+    // One byte beyond the limit tells a file of exactly the limit from a larger one.
+    const qint64 capacity = maxBytes + 1;
+    out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(sizeHint, 0))));
+    qint64 used = 0;
+    for (;;) {
+        if (used == out.size()) {
+            if (used >= capacity)
+                break;
+            out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(2 * used, 4096))));
+        }
+        const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            setError(error, errno);
+            out.clear();
+            return FileReadResult::ReadFailed;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    if (used > maxBytes) {
+        out.clear();
+        return FileReadResult::TooLarge;
+    }
+    out.truncate(qsizetype(used));
+    return FileReadResult::Done;
+}
+
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& out, QString* error,
                              bool allowStreams) {
     out.clear();
@@ -402,36 +434,9 @@ FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& o
     }
     if (!S_ISREG(st.st_mode))
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    // One byte beyond the limit tells a file of exactly the limit from a larger one.
-    const qint64 capacity = maxBytes + 1;
-    out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(st.st_size, 0))));
-    qint64 used = 0;
-    for (;;) {
-        if (used == out.size()) {
-            if (used >= capacity)
-                break;
-            out.resize(qsizetype(std::min<qint64>(capacity, std::max<qint64>(2 * used, 4096))));
-        }
-        const ssize_t n = ::read(fd, out.data() + used, size_t(out.size() - used));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            setError(error, errno);
-            ::close(fd);
-            out.clear();
-            return FileReadResult::ReadFailed;
-        }
-        if (n == 0)
-            break;
-        used += n;
-    }
+    const FileReadResult result = readAllFrom(fd, st.st_size, maxBytes, out, error);
     ::close(fd);
-    if (used > maxBytes) {
-        out.clear();
-        return FileReadResult::TooLarge;
-    }
-    out.truncate(qsizetype(used));
-    return FileReadResult::Done;
+    return result;
 }
 
 bool deleteFile(const QString& path) {

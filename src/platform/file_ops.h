@@ -71,6 +71,12 @@ enum class FileReadResult {
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& out,
                              QString* error = nullptr, bool allowStreams = false);
 
+// Reads what is left of the open file into out, up to maxBytes; sizeHint (the size the file
+// reports, or 0) sizes the first block. Memory never grows past the limit. The descriptor stays
+// open. On failure out is empty and error holds the system's reason.
+FileReadResult readAllFrom(int fd, qint64 sizeHint, qint64 maxBytes, QByteArray& out,
+                           QString* error = nullptr);
+
 // Deletes a file (not a folder). False when it cannot be deleted or is missing.
 bool deleteFile(const QString& path);
 // Creates one folder level. False when it cannot be created (also when it already exists).

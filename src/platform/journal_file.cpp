@@ -3,15 +3,16 @@
 #include "platform/advisory_lock.h"
 #include "platform/file_name.h"
 #include "platform/file_op_faults.h"
+#include "platform/file_ops.h"
 
 #include <QDir>
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,28 +69,12 @@ bool JournalFile::openForAppend(const QString& path, QString* error, bool* busy)
 }
 
 bool JournalFile::readAll(QByteArray& out, QString* error) {
-    out.clear();
     struct stat st;
     if (::fstat(m_fd, &st) != 0)
         return failWith(error);
-    out.resize(qsizetype(st.st_size));
-    qsizetype used = 0;
-    for (;;) {
-        if (used == out.size())
-            out.resize(std::max<qsizetype>(4096, 2 * used));
-        const ssize_t n = ::pread(m_fd, out.data() + used, size_t(out.size() - used), off_t(used));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            out.clear();
-            return failWith(error);
-        }
-        if (n == 0)
-            break;
-        used += n;
-    }
-    out.truncate(used);
-    return true;
+    // The descriptor is fresh, so reading starts at the journal's first byte.
+    return readAllFrom(m_fd, st.st_size, std::numeric_limits<qint64>::max() - 1, out, error) ==
+           FileReadResult::Done;
 }
 
 bool JournalFile::lockOrClose(QString* error, bool* busy) {
