@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluations per second of typical renaming expressions, parsed and evaluated from text each
 // time with a fresh calculator, as the renaming run does for every file.
 #include "calc/calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renaming engine at the scale of 100,000 source files: every new name computed through
 // five actions, one of them an expression evaluated by the calculator for each file.
 #include "bench_names.h"

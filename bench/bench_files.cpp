@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder scan of a large tree against `find DIR -type f` on the same tree. The tree (200,000
 // empty files in 1,110 nested folders) is made once per run in a temporary folder; set
 // ZENTAVO_BENCH_TREE to scan an existing tree instead.

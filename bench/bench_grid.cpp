@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting a grid of 100,000 rows by each kind of key, and exporting such a grid to each format.
 #include "grid/export_command.h"
 #include "grid/export_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project document at the scale of 100,000 source files: saving and loading the project
 // file, and the list edits with their undo and redo.
 #include "project/zentavo_project.h"

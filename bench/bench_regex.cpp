@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regular-expression rule at the scale of 100,000 source files: every new name computed
 // through one rule that reorders three groups of digits, the rule read and its pattern compiled
 // once for the whole list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real move run and a test run over 100,000 files in one folder, through the same core the
 // window and the batch mode use: enumeration prefix and lower case, text log on. The files are
 // File_000000.TXT and so on in ZENTAVO_BENCH_DIR (made by bench/run_compare.sh beside the plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the tags of many small MP3 files, as a renaming run with tag variables does: one
 // reader per file, LoadFromFile, then the eleven properties. The files are written once before
 // timing. Set ZENTAVO_TAGS_BENCH_DIR to an empty folder to write them there and keep them, so

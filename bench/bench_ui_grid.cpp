@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view with long lists, on the offscreen platform: a caption click that sorts 100,000
 // rows of file data until the view has repainted, autosizing the columns of 100,000 rows, and
 // paging through 1,000,000 rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules page with a project of 100,000 files (ZENTAVO_BENCH_COUNT to change) and five actions
 // without expressions, on the offscreen platform: after a change of a rule, how long until the
 // "Preview" column, the first screen of the list of new names and the whole list are up to date,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs from the window over 100,000 files (ZENTAVO_BENCH_COUNT to change), on the offscreen
 // platform: the test run into the preview grid, and the real move run beside the batch mode's run
 // of the same project over a second copy of the files. For each run of the window it also reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Select files" with long lists, on the offscreen platform: scanning a folder of
 // 100,000 files into the file grid, "Add All Files" of them to an empty list, "Remove
 // Non-Existing Files" on 100,000 entries and a find through 100,000 rows. Each reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with long lists, on the offscreen platform: opening a project of N real files
 // until its list is shown, with the longest time the window thread went without handling its
 // events (a 5 ms timer measures the gaps) and the process's peak memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zentavo beside other ways of doing the same job on COUNT files (default 100,000, at most
 # 100,000 so that every number has five digits): IMG_00000.JPG ... become 00000_img_00000.jpg ...
 # (five-digit number in name order, "_", old name in lower case), as a real move run, as a copy

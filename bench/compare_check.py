@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Helpers of bench/compare.sh: the zentavo projects of the three jobs, the check of every
 contender's result, and the table of medians.
     project rename|copy|plan SRC DST COUNT PROJECT LOG

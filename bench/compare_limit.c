@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor every renamer of bench/compare.sh is measured against: the least work a program can
  * do for each job, with the new names computed from the file number and nothing else.
  *   create DIR COUNT SIZE  make IMG_00000.JPG ... in DIR, SIZE bytes each (set-up, not timed)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The python3 contender of bench/compare.sh: list the folder, sort by name, and give each file
 the five-digit number of its place, "_" and its old name in lower case.
     rename DIR           os.rename in place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor a renaming run can reach: one rename(2) per file, nothing else. "create" makes the
  * files the run renames; "rename" gives them the names the run's rules give them. */
 #include <fcntl.h>

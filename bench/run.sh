@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in the release configuration and runs them. Arguments name benchmark
 # executables (for example bench_project); without any, all run. Set BENCH_ARGS for Google
 # Benchmark flags such as --benchmark_filter=Load.

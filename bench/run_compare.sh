@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real move run of 100,000 files through the core beside the plain rename(2) floor, with the
 # run's peak memory; then a test run with preview rows. Usage: bench/run_compare.sh [COUNT]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the eleven tag fields of every file in a folder with python3-mutagen and prints the
 files per second, for comparison with bench_tags on the same files:
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main of the window benchmarks that run through Google Benchmark: a widget application on

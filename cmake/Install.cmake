@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation into the XDG and FHS places under the prefix: the program, its desktop entry, the
 # project file type, the application icon, the manual page and the window's translations.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by CPack (scripts/package.sh builds it): the tree that cmake --install
 # makes under /usr, the libraries it links computed by dpkg-shlibdeps, and what the program loads
 # at run time without linking it.

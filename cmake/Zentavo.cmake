@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by the subsystems' build files.
 
 # zentavo_library(NAME DEPS lib... [EXCLUDE file...] [WIDGETS])
@@ -37,6 +38,9 @@ function(zentavo_library name)
     endif()
     if(NOT ARG_WIDGETS)
         set_property(GLOBAL APPEND PROPERTY ZENTAVO_CORE_LIBRARIES ${target})
+        if(ZENTAVO_LIBFUZZER AND sources)
+            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
     endif()
 endfunction()
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the calculator as the renamer uses it: a whole formula, a template with
 // embedded formulas, and the expression builder's check. Functions that touch the disk are served
 // by the fuzz host instead, so that inputs cannot read devices or wander the file system.

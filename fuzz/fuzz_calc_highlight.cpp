@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the highlighting of expression texts, which styles whatever a user
 // types or loads into the expression builder.
 #include "calc/expression_highlight.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary action lines, as a hand-edited project file may hold them, to the engine's
 // reading rules and to every action kind but the expression (the calculator has its own target).
 #include "engine/action_columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An expression action read once for a whole list must give every file exactly what evaluating
 // its substituted text gives: the same name or the same error. Input: the expression, the file
 // number, the path, the initial and the current value, separated by zero bytes; the first byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to both directions of the one-line form of expression texts, which
 // project files carry inside action lines and the extended log script.
 #include "engine/one_line_form.h"

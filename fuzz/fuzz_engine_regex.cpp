@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text, as a hand-edited project file may hold it after "REGEX_REPLACE:", to the
 // regular-expression rule's line reader and runs the rule; the same text also goes to the
 // replacement-template parser on its own. Checks that a line the program writes reads back to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader of undo journals, which an undo reads from the user's state
 // folder after a crash, a full disk or a hand edit, and to the summary that --runs reads of it.
 #include "engine/run_journal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask text a user types in the folder browser, split into parts and matched against a name.
 // Input: the mask text, a zero byte, then the name (both UTF-8).
 #include "files/file_mask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the project-file reader: the byte-order-mark decoding, the
 // component-text parser and the project's assignment of the properties read. Whatever parses
 // must also survive writing and reading back unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the APE tag reader and looks up a few keys.
 #include "tags/ape_tag.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the ID3v1 reader.
 #include "tags/mp3_id3v1_tag.h"
 

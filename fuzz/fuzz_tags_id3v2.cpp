@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the ID3v2 reader, as they are and inside WAVE, RF64 and DSF
 // containers, and reads every property of what it loaded.
 #include "tags/mp3_id3v2_tag.h"

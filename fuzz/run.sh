@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan and runs each for SECONDS
 # (default 60), starting from its seed corpus in fuzz/corpus/<name>, as many at once as there are
 # processors. New inputs go to build/fuzz/corpus/<name>, each target's output to

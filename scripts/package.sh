@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of zentavo from the release configuration in build/release and
 # prints its path: the program and its desktop files are built, then CPack packs what
 # `cmake --install` puts under /usr, with the dependencies dpkg-shlibdeps computes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds the given targets (all when none) of the release
 # configuration in build/release. Build output goes to standard error.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of every page and dialog of the window, with a demo project, on a virtual X
 # display (Xvfb), into docs/screenshots/ (or the folder given).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with ASan and UBSan and runs every test through CTest.
 # Extra arguments go to ctest (for example -L calc). Without them every fuzz target then runs for a
 # short while too (ZENTAVO_FUZZ_SECONDS each, default 30; 0 skips it), so that a parser regression

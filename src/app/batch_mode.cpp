@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/batch_mode.h"
 
 #include "app/batch_runs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry of zentavo: the application identity, the per-user lock, the command line, and
 // then either the batch mode (without a display) or the main window.
 #include "app/batch_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/expression_highlight.h"
 
 #include "calc/tokenizer.h"

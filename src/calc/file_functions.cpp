@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calc_limits.h"
 #include "calc/function_library.h"
 #include "calc/value_text.h"

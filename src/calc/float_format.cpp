@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/float_format.h"
 
 #include "calc/value_text.h"

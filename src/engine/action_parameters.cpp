@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/action_parameters.h"
 
 #include "engine/regex_action.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/action_preview.h"
 
 #include "engine/renaming_rules.h"

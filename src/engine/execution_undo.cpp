@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/execution_undo.h"
 
 #include "platform/file_ops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_lookahead.h"
 
 #include "engine/target_path.h"

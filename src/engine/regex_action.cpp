@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/regex_action.h"
 
 #include "engine/action_kind.h"

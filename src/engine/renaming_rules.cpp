@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/renaming_rules.h"
 
 #include "engine/apply_action.h"

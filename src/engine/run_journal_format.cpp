@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/run_journal_format.h"
 
 #include "platform/file_name.h"

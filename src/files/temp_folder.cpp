@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/temp_folder.h"
 
 #include "platform/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/text_file.h"
 
 #include "platform/file_ops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/html_export.h"
 
 #include "grid/markup_escape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/cell_compare.h"
 #include "grid/grid_error.h"
 #include "grid/sort_items.h"

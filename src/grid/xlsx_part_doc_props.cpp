@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/xlsx_namespaces.h"
 #include "grid/xlsx_parts.h"
 #include "grid/xlsx_xml_writer.h"

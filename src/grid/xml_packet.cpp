@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/xml_packet.h"
 
 #include "platform/xml_text.h"

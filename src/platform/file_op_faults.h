@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Failures that tests force on the file operations and the folder reader, to reach the paths a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/heap_reserve.h"
 
 #include <malloc.h>

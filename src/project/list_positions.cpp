@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/list_edits.h"
 #include "project/project_error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
 

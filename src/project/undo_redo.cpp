@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/undo_redo.h"
 #include "project/project_error.h"
 

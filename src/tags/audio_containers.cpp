@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/audio_containers.h"
 
 #include "tags/byte_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/mp3_id3v2_tag.h"
 
 #include "tags/id3v2_frame_text.h"

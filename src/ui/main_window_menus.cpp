@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: actions with their shortcuts and hints, the main menu, the toolbar
 // with its split open button, and the small dialogs the menus open.
 #include "ui/main_window.h"

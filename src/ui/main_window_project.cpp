@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's project lifecycle (new, open, save, close), its undo state and the refresh
 // after an undo or redo, and the environment settings it keeps.
 #include "ui/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/update_notifier.h"
 
 #include "ui/dialogs/update_dialog.h"

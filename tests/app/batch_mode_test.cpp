@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real zentavo binary started as a process on temporary folders.
 #include "common/raw_tree.h"
 #include "common/temp_dir.h"

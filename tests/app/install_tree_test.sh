@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix with `cmake --install` and checks the tree a
 # desktop and man find there: the program runs, the desktop entry validates and points at what is
 # installed, the file type and the icons are in their XDG places, and man finds the page.

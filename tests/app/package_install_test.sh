@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a zentavo Debian package on a fresh, minimal Debian 12 (debootstrap into a temporary
 # folder, run as root with chroot), checks what a user meets, removes it and checks that nothing
 # is left. Needs root and the Debian mirror; takes about two minutes. Run by hand:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Ukrainian translation of the window: complete for every text of src/, and true to each
 // text's placeholders and keyboard mnemonic.
 #include "common/temp_dir.h"

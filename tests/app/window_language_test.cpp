@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a Ukrainian locale: the program's translation and Qt's own, as the program
 // loads them, turn its menus and the buttons of Qt's dialogs into Ukrainian.
 #include "common/temp_dir.h"

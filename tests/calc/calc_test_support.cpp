@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc_test_support.h"
 
 #include <gtest/gtest.h>

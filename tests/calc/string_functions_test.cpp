@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/calc_limits.h"
 #include "calc/token_kind.h"
 #include "calc_test_support.h"

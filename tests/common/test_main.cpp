@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the test executables: a core application for Qt services and a pinned locale,
 // so that no test depends on the machine's settings.
 #include <QCoreApplication>

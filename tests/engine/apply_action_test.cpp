@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/apply_action.h"
 #include "engine/enumeration.h"
 #include "engine/name_transforms.h"

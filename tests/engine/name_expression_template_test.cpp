@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/engine_error.h"
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"

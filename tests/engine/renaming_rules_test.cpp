@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_split.h"
 #include "engine/renaming_rules.h"
 #include "project/zentavo_project.h"

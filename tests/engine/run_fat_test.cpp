@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on an exFAT volume mounted through FUSE, as USB sticks and camera cards are: no rename
 // without replacing, no hard links, letter case folded, and each spelling of a name numbered
 // apart. Skipped, with the reason, where the machine cannot mount one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/execution_run.h"
 #include "engine/journal_undo.h"
 #include "engine/run_journal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/unattended_run.h"
 #include "platform/date_time_text.h"
 #include "run_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/file_utils.h"
 #include "files/temp_folder.h"
 #include "files/text_file.h"

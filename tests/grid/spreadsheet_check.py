@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the grid exports in real spreadsheet readers and checks what a user sees.
 
 Usage: spreadsheet_check.py SPREADSHEET_FIXTURE

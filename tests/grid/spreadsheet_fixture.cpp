@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes grids given as JSON through every export format a spreadsheet program reads, so that a
 // real spreadsheet program can open the files. Usage: spreadsheet_fixture GRIDS.json OUTDIR
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/grid_error.h"
 #include "grid/string_grid.h"
 #include "print_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/temp_dir.h"
 #include "export_fixture.h"
 #include "grid/export_error.h"

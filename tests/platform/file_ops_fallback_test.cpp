@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways the file operations take on other file systems and on failures, each forced on real
 // files: no rename without replacing, no hard links, no unnamed files, another device, a full
 // file system, attributes that cannot be set, a folder listing that breaks off.

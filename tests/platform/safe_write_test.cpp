@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/safe_write.h"
 #include "common/temp_dir.h"
 

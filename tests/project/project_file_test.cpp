@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/zentavo_project.h"
 
 #include "common/temp_dir.h"

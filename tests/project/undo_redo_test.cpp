@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/project_commands.h"
 #include "project/project_error.h"
 #include "project/undo_captions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/mp3_id3v2_tag.h"
 #include "tags/tag_result.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tags/id3v2_ext_header.h"
 #include "tags/id3v2_frame.h"
 #include "tags/id3v2_header.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers against files written by an independent writer (python3-mutagen): the fields
 // written must come back unchanged. Skipped where the system Python lacks mutagen.
 #include "tags/mp3_id3v1_tag.h"

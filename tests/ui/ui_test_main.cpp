@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the window tests: a widget application on the offscreen platform, a pinned
 // locale, and the test mode of the standard folders, so that no test reads or writes the user's
 // own settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/print_options_dialog.h"
 
 #include "ui/services/list_printing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/regex_panel.h"
 
 #include "ui/services/widget_hints.h"

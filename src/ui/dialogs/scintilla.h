@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // QScintilla's headers use Qt's plain "signals" and "slots" keywords, which this program turns

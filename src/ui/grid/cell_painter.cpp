@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid/cell_painter.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid/dropped_files.h"
 
 #include "platform/file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltips of the grid view: the owner's hints, notes, and the full text of cut cells.
 #include "ui/grid/cell_painter.h"
 #include "ui/grid/grid_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard, clipboard and drops of the grid view.
 #include "ui/grid/dropped_files.h"
 #include "ui/grid/grid_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic column widths of the grid view.
 #include "ui/grid/column_width.h"
 #include "ui/grid/grid_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the shared popup menu: opening and showing files, find, copy, export, print
 // and the lines of list boxes.
 #include "grid/export_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/new_names_worker.h"
 
 #include "engine/renaming_rules.h"

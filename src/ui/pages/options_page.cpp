@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/options_page.h"
 
 #include "engine/one_line_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/rules_page.h"
 
 #include "engine/action_columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of the two action lists: add, edit, remove, remove all, move, with their keys
 // and the enabled state of their buttons. Each hands the changed list to the project as one
 // undoable command.

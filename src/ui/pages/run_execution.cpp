@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run pages' runs: the test run into the preview grid, the real run into the log, and the
 // undo of the last real run, each off the window thread through the engine's run controller.
 #include "ui/pages/run_pages.h"

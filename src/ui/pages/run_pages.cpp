@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/run_pages.h"
 
 #include "grid/string_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser of the page "Select files": the folder tree with its history, the mask and
 // the scan of the file grid.
 #include "grid/string_grid.h"

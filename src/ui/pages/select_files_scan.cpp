@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/select_files_scan.h"
 
 #include "files/file_rows.h"

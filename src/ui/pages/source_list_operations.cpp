@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of the page "Select files" on the project's source list: adding from the file
 // grid, from drops and one by one, sorting, moving, removing and shuffling. Each records one
 // undoable command in the project.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/environment_settings.h"
 
 #include "platform/build_info.h"

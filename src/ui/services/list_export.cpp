@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/list_export.h"
 
 #include "grid/export_command.h"

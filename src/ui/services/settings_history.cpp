@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two lists the window keeps most recent first: the mask history and the recent projects.
 #include "ui/services/environment_settings.h"
 

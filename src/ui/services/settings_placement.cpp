@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window reopens when the screens have changed since it was closed.
 #include "ui/services/environment_settings.h"
 

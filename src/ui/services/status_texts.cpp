@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/status_texts.h"
 
 #include "calc/float_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/update_check.h"
 
 #include "platform/build_info.h"

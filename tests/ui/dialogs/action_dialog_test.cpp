@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action editor as a user meets it: one panel per kind, the action text it reads and writes,
 // when OK may be pressed, the characters a name part must not contain, and the live preview
 // window beside it.

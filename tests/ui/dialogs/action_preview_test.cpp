@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The previews of action lists: one file through the engine's name computation, as texts of the
 // whole file name, stopping at the first error.
 #include "engine/action_preview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression builder: the check before OK with its messages and selections, the items it
 // inserts and where the caret goes, its files, and the highlighting of its editor.
 #include "common/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number dialog "New position": what a user types is clamped to the rows there are.
 #include "ui/dialogs/new_position_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Print options": its three check boxes show and return the options, and Help asks
 // for the printing page.
 #include "ui/dialogs/print_options_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of marks and texts inside a cell.
 #include "ui/grid/cell_painter.h"
 #include "ui/grid/selected_rows.h"

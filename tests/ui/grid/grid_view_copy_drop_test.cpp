@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C of the selected rows and files dropped from a file manager.
 #include "grid_view_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltips: the owner's hints, notes, and the full text of a cut cell.
 #include "grid_view_fixture.h"
 

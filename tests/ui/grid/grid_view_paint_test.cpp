@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the view paints: sort marks in the captions, merged cells and note marks.
 #include "grid_view_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting by clicks on the captions, with the mouse on the real header.
 #include "grid_view_fixture.h"
 

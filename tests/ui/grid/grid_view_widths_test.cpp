@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column widths: autosizing, the border double click, the width keys, and widths as lists.
 #include "grid_view_fixture.h"
 

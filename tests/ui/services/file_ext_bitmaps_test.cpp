@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon cache of the file grids.
 #include "ui/services/file_ext_bitmaps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's counter and hint texts.
 #include "ui/services/status_texts.h"
 

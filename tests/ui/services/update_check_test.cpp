@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check's download against a web server on 127.0.0.1: the request it sends, the news
 // it finds, and every kind of bad answer, which ends the check quietly.
 #include "services/update_test_server.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the version-history page: the version comparison, the version paragraph and the list
 // of changes, and the rules of when the automatic check runs and how the page is opened.
 #include "ui/services/update_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the pictures of the window that the README shows: every page and every dialog, with a
 // demo project of real files, saved as PNG files into the folder given as the first argument.
 // scripts/screenshots.sh runs it on a virtual X display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: the project lifecycle with its questions, the options page
 // bound to the project with undo and redo through the menu, the status counter and the recent
 // list, driven through real widgets on the offscreen platform.

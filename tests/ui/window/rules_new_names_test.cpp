@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of new names below the rules: every file of the project with the name a run would
 // give it, computed off the window thread, with the names that clash marked.
 #include "window/rules_fixture.h"

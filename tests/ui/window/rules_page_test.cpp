@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules page as a user meets it: adding, editing, removing and moving actions through the
 // buttons and keys, with every change undone and redone through the window's menu, the buttons'
 // enabled state, and the preview column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs from the window as a user starts them from the menu: the test run into the preview grid,
 // the real run into the log with its undo, the run's questions answered each way and Cancel in
 // the progress dialog, with the files checked on disk.

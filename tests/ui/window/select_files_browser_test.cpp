@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser of the page "Select files": the scan of the file grid by folder, mask and
 // subfolders, the buttons beside the grid, the folder history, and the scan itself off the
 // window thread.

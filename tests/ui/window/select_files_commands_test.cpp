@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the page "Select files" and of the popup menu the window's grids share: find,
 // open, show in folder, copy, export and print, and which menu items a control offers.
 #include "window/select_files_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's source list on the page "Select files": adding from the file grid, drops, sorts,
 // moves, removals and shuffles, each one undoable command that undo and redo take back and
 // bring again, with the list always showing the project's files.

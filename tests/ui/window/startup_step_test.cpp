@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start-up step with the command lines a user or a file manager starts the program
 // with: switches that open, edit, save and run a project, and plain file and folder names.
 #include "common/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started without arguments checks for a newer version: against a web server on
 // 127.0.0.1 named in the settings file, with the dialog it shows, the dates it keeps, the menu
 // item of a new major version, and the rules that keep it from checking.
