@@ -2,6 +2,7 @@
 #include "app/batch_mode.h"
 
 #include "app/batch_runs.h"
+#include "app/rules_mode.h"
 
 #include "engine/execution_log.h"
 #include "engine/execution_run.h"
@@ -60,35 +61,6 @@ int exportRows(const std::vector<TPreviewRow>& rows, const QString& fileName, QT
     return kExitSuccess;
 }
 
-// The dry run: the test run of the window, unattended, its preview rows as tab-separated lines
-// or exported to a file.
-int dryRun(TZentavoProject& project, const QString& exportFile, QTextStream& out,
-           QTextStream& err) {
-    const QString failed = checkProjectForRun(project, project.TargetDir().trimmed().isEmpty());
-    if (!failed.isEmpty()) {
-        err << failed << Qt::endl;
-        return kExitFailure;
-    }
-    std::vector<TPreviewRow> rows;
-    TRunOptions options;
-    options.Test = true;
-    options.PreviewRows = &rows;
-    RunLoop(project, options);
-    if (!exportFile.isEmpty())
-        return exportRows(rows, exportFile, err);
-    out << kPreviewCaptions.join(u'\t') << '\n';
-    for (const TPreviewRow& row : rows) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            QString cell = row[i];
-            // A cell never breaks the row it stands in.
-            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-            out << cell << (i + 1 < row.size() ? "\t" : "\n");
-        }
-    }
-    out.flush();
-    return kExitSuccess;
-}
-
 int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& out,
               QTextStream& err) {
     project.LoadFromFile(line.ProjectFile);
@@ -110,14 +82,56 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
         project.SaveToFile(project.FileName());
     if (!line.SaveAsFile.isEmpty())
         project.SaveToFile(line.SaveAsFile);
-    if (line.Test)
-        return dryRun(project, line.ExportFile, out, err);
+    if (line.Test) {
+        if (line.Plan == QLatin1String("pairs"))
+            return DryRunPairs(project, project.FileList(), out, err);
+        return DryRunRows(project, line.ExportFile, out, err);
+    }
     if (!line.Execute)
         return kExitSuccess;
+    return ExecuteUnattended(project, QStringLiteral("The project '%1'").arg(line.ProjectFile),
+                             err);
+}
+
+} // namespace
+
+bool CheckBeforeRun(const TZentavoProject& project, QTextStream& err) {
+    const QString failed = checkProjectForRun(project, project.TargetDir().trimmed().isEmpty());
+    if (failed.isEmpty())
+        return true;
+    err << failed << Qt::endl;
+    return false;
+}
+
+int DryRunRows(TZentavoProject& project, const QString& exportFile, QTextStream& out,
+               QTextStream& err) {
+    if (!CheckBeforeRun(project, err))
+        return kExitFailure;
+    std::vector<TPreviewRow> rows;
+    TRunOptions options;
+    options.Test = true;
+    options.PreviewRows = &rows;
+    RunLoop(project, options);
+    if (!exportFile.isEmpty())
+        return exportRows(rows, exportFile, err);
+    out << kPreviewCaptions.join(u'\t') << '\n';
+    for (const TPreviewRow& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            QString cell = row[i];
+            // A cell never breaks the row it stands in.
+            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+            out << cell << (i + 1 < row.size() ? "\t" : "\n");
+        }
+    }
+    out.flush();
+    return kExitSuccess;
+}
+
+int ExecuteUnattended(TZentavoProject& project, const QString& subject, QTextStream& err) {
     TUnattendedReport report;
     if (!UnattendedRun(project, {}, &report)) {
-        err << QStringLiteral("The project '%1' could not be executed: %2")
-                   .arg(line.ProjectFile, errorEntryValue(report.Error));
+        err << QStringLiteral("%1 could not be executed: %2")
+                   .arg(subject, errorEntryValue(report.Error));
         if (!project.LogFile().isEmpty() && QFileInfo::exists(project.LogFile()))
             err << QStringLiteral(" See the log file '%1'.").arg(project.LogFile());
         err << Qt::endl;
@@ -139,20 +153,20 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
     return report.FailedCount > 0 ? kExitFilesFailed : kExitSuccess;
 }
 
-} // namespace
-
 int RunBatchMode(const TCommandLine& line, QTextStream& out, QTextStream& err) {
     if (line.Runs)
         return ListRuns(out, err);
     if (line.Undo)
         return UndoRun(line.UndoJournal, err);
-    if (line.ProjectFile.isEmpty() || !QFileInfo(line.ProjectFile).isFile()) {
-        err << QStringLiteral("Project file '%1' does not exist.").arg(line.ProjectFile)
-            << Qt::endl;
-        return kExitProjectMissing;
-    }
-    TZentavoProject project;
     try {
+        if (line.RulesMode())
+            return RunRulesMode(line, out, err);
+        if (line.ProjectFile.isEmpty() || !QFileInfo(line.ProjectFile).isFile()) {
+            err << QStringLiteral("Project file '%1' does not exist.").arg(line.ProjectFile)
+                << Qt::endl;
+            return kExitProjectMissing;
+        }
+        TZentavoProject project;
         return runEdited(line, project, out, err);
     } catch (const Error& e) {
         err << e.message() << Qt::endl;

@@ -19,7 +19,14 @@ enum class SwitchKind {
     AddFile,
     Export,
     Undo,
-    Runs
+    Runs,
+    Rule,
+    ExtRule,
+    CopyTo,
+    Log,
+    Plan,
+    FilesFrom,
+    SaveProject
 };
 
 struct Switch {
@@ -41,16 +48,32 @@ std::optional<Switch> recognise(const QString& argument) {
     const qsizetype eq = body.indexOf(u'=');
     // "Position 3 or later" of the whole switch: at least one letter between "/" and "=".
     if (eq >= 1) {
+        // The switches of the rules mode keep their values as the shell gave them: a blank at
+        // either end of a rule is part of its text.
+        static const struct {
+            const char* Name;
+            SwitchKind Kind;
+            bool Trimmed;
+        } kValued[] = {
+            {"saveas", SwitchKind::SaveAs, true},
+            {"addfile", SwitchKind::AddFile, true},
+            {"export", SwitchKind::Export, true},
+            {"undo", SwitchKind::Undo, true},
+            {"rule", SwitchKind::Rule, false},
+            {"ext-rule", SwitchKind::ExtRule, false},
+            {"copy-to", SwitchKind::CopyTo, false},
+            {"log", SwitchKind::Log, false},
+            {"plan", SwitchKind::Plan, false},
+            {"files-from", SwitchKind::FilesFrom, false},
+            {"save-project", SwitchKind::SaveProject, false},
+        };
         const QString name = body.left(eq).toLower();
-        const QString value = body.mid(eq + 1).trimmed();
-        if (name == QLatin1String("saveas"))
-            return Switch{SwitchKind::SaveAs, value};
-        if (name == QLatin1String("addfile"))
-            return Switch{SwitchKind::AddFile, value};
-        if (name == QLatin1String("export"))
-            return Switch{SwitchKind::Export, value};
-        if (name == QLatin1String("undo"))
-            return Switch{SwitchKind::Undo, value};
+        for (const auto& entry : kValued) {
+            if (name == QLatin1String(entry.Name)) {
+                const QString value = body.mid(eq + 1);
+                return Switch{entry.Kind, entry.Trimmed ? value.trimmed() : value};
+            }
+        }
         return std::nullopt;
     }
     static const struct {
@@ -121,6 +144,32 @@ void apply(TCommandLine& line, const Switch& s) {
         line.Runs = true;
         line.Silent = true;
         break;
+    // The rules mode never opens a window.
+    case SwitchKind::Rule:
+        line.Rules.append(s.Value);
+        line.Silent = true;
+        break;
+    case SwitchKind::ExtRule:
+        line.ExtRules.append(s.Value);
+        line.Silent = true;
+        break;
+    case SwitchKind::CopyTo:
+        line.CopyTo = s.Value;
+        line.Silent = true;
+        break;
+    case SwitchKind::Log:
+        line.LogFile = s.Value;
+        break;
+    case SwitchKind::Plan:
+        line.Plan = s.Value;
+        break;
+    case SwitchKind::FilesFrom:
+        line.FilesFrom = s.Value;
+        line.Silent = true;
+        break;
+    case SwitchKind::SaveProject:
+        line.SaveProjectFile = s.Value;
+        break;
     }
 }
 
@@ -137,12 +186,25 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         line.Version = arguments.contains(QLatin1String("--version"));
         return line;
     }
+    bool operandsOnly = false;
     for (const QString& argument : arguments) {
-        if (argument.size() <= 1)
+        if (operandsOnly) {
+            line.Operands.append(argument);
             continue;
-        if (const std::optional<Switch> s = recognise(argument))
+        }
+        if (argument == QLatin1String("--")) {
+            operandsOnly = true;
+            continue;
+        }
+        if (const std::optional<Switch> s = recognise(argument)) {
             apply(line, *s);
-        else
+            continue;
+        }
+        // A file of the rules mode may be named "a" or "-"; a project file of one character is
+        // ignored, as it always was.
+        if (!argument.isEmpty())
+            line.Operands.append(argument);
+        if (argument.size() > 1)
             line.ProjectFile = argument;
     }
     return line;
@@ -153,6 +215,10 @@ QString CommandLineUsage() {
         "Usage: zentavo [PROJECT.zvp | FILE... | FOLDER]\n"
         "       zentavo /s [/clearfiles] [/addfile=FILE]... [/save] [/saveas=FILE] [/e | /test] "
         "PROJECT.zvp\n"
+        "       zentavo --rule=LINE... [--ext-rule=LINE]... [--copy-to=DIR] [--log=FILE] "
+        "[--execute]\n"
+        "               [--plan=pairs|rows] [--files-from=LIST] [--save-project=FILE] [--] "
+        "FILE...\n"
         "\n"
         "Zentavo Pro renames, copies and moves files in batches by ordered rules.\n"
         "\n"
@@ -180,6 +246,24 @@ QString CommandLineUsage() {
         "                     not trusted), the journal's size in bytes and the journal\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
+        "\n"
+        "Rules straight from the command line (a dry run unless --execute is given):\n"
+        "  --rule=LINE        a rule for the file names, as a project file holds it, e.g.\n"
+        "                     --rule='REPLACE_SUBSTRING:IMG;REPLACE_WITH:photo;' or "
+        "--rule=TO_LOWER\n"
+        "                     (repeat it: the rules apply in order)\n"
+        "  --ext-rule=LINE    a rule for the extensions, e.g. --ext-rule='CHANGE_EXTENSION:jpg;'\n"
+        "  --copy-to=DIR      copy the files to DIR under their new names instead of renaming "
+        "them\n"
+        "  --log=FILE         write the run's log to FILE\n"
+        "  --plan=pairs       the dry run prints one line per file: old name, a tab, new name,\n"
+        "                     and a tab and a mark where the file clashes or fails (the default)\n"
+        "  --plan=rows        the dry run prints the rows of /test instead\n"
+        "  --files-from=LIST  also take the files named in LIST, separated by zero bytes as\n"
+        "                     find -print0 writes them; - reads them from standard input\n"
+        "  --save-project=FILE  write the equivalent project to FILE for the window\n"
+        "  --                 every later argument is a file, even one that looks like a switch\n"
+        "\n"
         "\n"
         "Exit codes of the batch mode: 0 success, 1 project file missing, 2 failure, 3 the run "
         "ended\n"

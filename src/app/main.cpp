@@ -94,11 +94,16 @@ int main(int argc, char** argv) {
     }
     if (line.Version) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << Qt::endl;
+            << '\n'
+            << "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n";
         return 0;
     }
     // What a run builds from a project (its list, the undo list, the log) takes up to about
     // sixteen times the project file; for long lists that is best served from huge pages.
-    zentavo::platform::reserveLargeHeap(std::size_t(QFileInfo(line.ProjectFile).size()) * 16);
+    // The rules mode reads no project file (its last file may be any size).
+    if (!line.RulesMode())
+        zentavo::platform::reserveLargeHeap(std::size_t(QFileInfo(line.ProjectFile).size()) * 16);
     return zentavo::RunBatchMode(line, out, err);
 }
