@@ -1,39 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan and runs each for SECONDS
-# (default 60), starting from its seed corpus in fuzz/corpus/<name>, as many at once as there are
-# processors. New inputs go to build/fuzz/corpus/<name>, each target's output to
-# build/fuzz/logs/<target>.log, crashes to build/fuzz/artifacts/. Optional further arguments name
-# the targets to run (for example fuzz_project_reader). ZENTAVO_FUZZ_TIMEOUT sets the seconds one
-# input may take before it counts as a hang (default 10).
+# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan (in the tests' build, build/asan)
+# and runs each for SECONDS (default 60), starting from its seed corpus in fuzz/corpus/<name>, as
+# many at once as there are processors. New inputs go to build/asan/fuzz-corpus/<name>, each
+# target's output to build/asan/fuzz-logs/<target>.log, crashes to build/asan/fuzz-artifacts/.
+# Optional further arguments name the targets to run (for example fuzz_project_reader).
+# ZENTAVO_FUZZ_TIMEOUT sets the seconds one input may take before it counts as a hang (default 10).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 shift || true
 timeout=${ZENTAVO_FUZZ_TIMEOUT:-10}
 "$root/scripts/deps.sh"
-build="$root/build/fuzz"
-if [[ ! -f "$build/build.ninja" ]]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZENTAVO_FUZZ=ON
+if ! command -v clang++ >/dev/null; then
+    echo "the fuzz targets need clang (Debian's clang and libclang-rt-14-dev)" >&2
+    exit 1
 fi
-cmake --build "$build"
+build="$root/build/asan"
 targets=("$@")
 if ((${#targets[@]} == 0)); then
     for src in "$root"/fuzz/fuzz_*.cpp; do
         [[ -e "$src" ]] && targets+=("$(basename "$src" .cpp)")
     done
 fi
-mkdir -p "$build/artifacts" "$build/logs"
+"$root/scripts/sanitize_build.sh" --target "${targets[@]}"
+mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
 
 fuzz_one() {
     local t=$1 name=${1#fuzz_}
-    local seeds="$root/fuzz/corpus/$name" work="$build/corpus/$name"
+    local seeds="$root/fuzz/corpus/$name" work="$build/fuzz-corpus/$name"
     mkdir -p "$work" "$seeds"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$build/fuzz/$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "$work" "$seeds" \
-        >"$build/logs/$t.log" 2>&1
+        -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$t-" "$work" "$seeds" \
+        >"$build/fuzz-logs/$t.log" 2>&1
 }
 
 # Runs the targets side by side, one per processor, and reports each as it ends.
@@ -44,11 +44,11 @@ report() {
     unset "running[$pid]"
     if ((status == 0)); then
         local runs
-        runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$build/logs/$t.log")
+        runs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$build/fuzz-logs/$t.log")
         echo "== $t: ${seconds}s, ${runs:-?} runs, clean"
     else
-        echo "== $t: FAILED; the end of build/fuzz/logs/$t.log:"
-        tail -n 40 "$build/logs/$t.log"
+        echo "== $t: FAILED; the end of build/asan/fuzz-logs/$t.log:"
+        tail -n 40 "$build/fuzz-logs/$t.log"
         failed+=("$t")
     fi
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything with ASan and UBSan and runs every test through CTest.
+# Installs what is missing, builds everything with ASan and UBSan (clang) and runs every test
+# through CTest.
 # Extra arguments go to ctest (for example -L calc). Without them every fuzz target then runs for a
 # short while too (ZENTAVO_FUZZ_SECONDS each, default 30; 0 skips it), so that a parser regression
 # shows here and not only in a long fuzzing run.
@@ -8,10 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps.sh"
 build="$root/build/asan"
-if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENTAVO_SANITIZE=ON
-fi
-cmake --build "$build"
+"$root/scripts/sanitize_build.sh"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
