@@ -1,12 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installation into the XDG and FHS places under the prefix: the program, its desktop entry, the
-# project file type, the application icon, the manual page and the window's translations.
+# Installation into the XDG and FHS places under the prefix: the program, its desktop entry and
+# software-centre metadata (both named by the application's reverse-DNS id), the project file
+# type, the application icon, the manual page and the window's translations.
 include(GNUInstallDirs)
 
 install(TARGETS zentavo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(zentavo_data ${PROJECT_SOURCE_DIR}/data)
-install(FILES ${zentavo_data}/zentavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(ZENTAVO_APP_ID org.example.zentavo)
+install(FILES ${zentavo_data}/${ZENTAVO_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${zentavo_data}/${ZENTAVO_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${zentavo_data}/zentavo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # The icon: the SVG itself, and the PNG sizes of the hicolor theme rendered from it, for menus

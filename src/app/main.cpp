@@ -66,7 +66,8 @@ int runWindow(int argc, char** argv, const zentavo::TCommandLine& line) {
     setIdentity();
     installTranslators(app);
     QApplication::setWindowIcon(zentavo::ui::applicationIcon());
-    QApplication::setDesktopFileName(QStringLiteral("zentavo"));
+    // The desktop entry's name: the application's reverse-DNS id, as its metadata has it.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.zentavo"));
     const zentavo::platform::InstanceLock lock;
     zentavo::ui::TForm1 window;
     window.show();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files that make zentavo a desktop program, checked with the tools desktops and Debian use:
-// the desktop entry, the project file type and the manual page.
+// the desktop entry, the software-centre metadata, the project file type and the manual page.
 #include "app/command_line.h"
 #include "common/temp_dir.h"
 
@@ -9,6 +9,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,12 +49,12 @@ QString desktopValue(const QString& entry, const QString& key) {
 } // namespace
 
 TEST(DesktopEntry, ValidatesAndOpensFilesAndProjects) {
-    const Outcome check = run("desktop-file-validate", {dataFile("zentavo.desktop")});
+    const Outcome check = run("desktop-file-validate", {dataFile("org.example.zentavo.desktop")});
     EXPECT_EQ(check.exitCode, 0);
     // The validator reports hints and warnings on standard output, with exit code 0.
     EXPECT_EQ(check.out.toStdString() + check.err.toStdString(), "");
 
-    const QString entry = readText(dataFile("zentavo.desktop"));
+    const QString entry = readText(dataFile("org.example.zentavo.desktop"));
     EXPECT_EQ(desktopValue(entry, "GenericName").toStdString(), "File Renamer");
     // Files and folders dropped on the launcher, or opened from a file manager, reach the
     // start-up step as plain arguments.
@@ -64,6 +65,48 @@ TEST(DesktopEntry, ValidatesAndOpensFilesAndProjects) {
     for (const char* key : {"GenericName[uk]", "Comment[uk]"})
         EXPECT_TRUE(desktopValue(entry, key).contains(QRegularExpression("[\\x{0400}-\\x{04FF}]")))
             << key;
+}
+
+// The metadata a software centre reads: valid by the strictest check of Debian's AppStream tools,
+// named by the id the desktop entry shares, with a Ukrainian summary and description, and
+// pointing at screenshots the project has.
+TEST(SoftwareCentre, MetadataValidatesAndMatchesTheDesktopEntry) {
+    const QString id = QStringLiteral("org.example.zentavo");
+    const QString path = dataFile(id + QStringLiteral(".metainfo.xml"));
+    const Outcome check = run("appstreamcli", {"validate", "--pedantic", "--no-net", path});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+    EXPECT_EQ(check.out.trimmed().toStdString(), "✔ Validation was successful.");
+
+    QMultiMap<QString, QString> values; // element (with its xml:lang as "name@uk") -> text
+    QXmlStreamReader xml(readText(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        QString key = xml.name().toString();
+        const QString lang = xml.attributes().value("xml:lang").toString();
+        if (!lang.isEmpty())
+            key += u'@' + lang;
+        if (xml.name() == QLatin1String("launchable"))
+            key += u'.' + xml.attributes().value("type").toString();
+        values.insert(key, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(values.value("id"), id);
+    EXPECT_EQ(values.value("project_license"), "GPL-3.0-or-later");
+    EXPECT_EQ(values.value("launchable.desktop-id"), id + ".desktop");
+    EXPECT_TRUE(QFile::exists(dataFile(id + ".desktop")));
+    EXPECT_EQ(values.value("binary"), "zentavo");
+    EXPECT_EQ(values.value("mediatype"), "application/x-zentavo-project");
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    EXPECT_TRUE(values.value("summary@uk").contains(cyrillic));
+    EXPECT_GE(values.values("p@uk").size(), 2);
+    const QStringList images = values.values("image");
+    ASSERT_FALSE(images.isEmpty());
+    for (const QString& image : images) {
+        const QString shot = qEnvironmentVariable("ZENTAVO_SOURCE_DIR") +
+                             QStringLiteral("/docs/screenshots/") + image.section(u'/', -1);
+        EXPECT_TRUE(QFile::exists(shot)) << image.toStdString() << " is no screenshot of docs/";
+    }
 }
 
 // A file manager knows a project by its extension, and by its first line when the name has none;

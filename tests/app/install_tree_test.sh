@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix with `cmake --install` and checks the tree a
-# desktop and man find there: the program runs, the desktop entry validates and points at what is
-# installed, the file type and the icons are in their XDG places, and man finds the page.
+# desktop and man find there: the program runs, the desktop entry and the software-centre
+# metadata validate and point at what is installed, the file type and the icons are in their XDG places, and man finds the page.
 set -euo pipefail
 build=${1:?usage: install_tree_test.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -17,7 +17,8 @@ fail() {
 
 for file in \
     bin/zentavo \
-    share/applications/zentavo.desktop \
+    share/applications/org.example.zentavo.desktop \
+    share/metainfo/org.example.zentavo.metainfo.xml \
     share/mime/packages/zentavo.xml \
     share/icons/hicolor/scalable/apps/zentavo.svg \
     share/man/man1/zentavo.1.gz \
@@ -39,10 +40,16 @@ done
 version=$("$prefix/bin/zentavo" --version) || fail "the installed zentavo --version failed"
 [[ "$version" == "Zentavo Pro "* ]] || fail "zentavo --version printed '$version'"
 
-out=$(desktop-file-validate "$prefix/share/applications/zentavo.desktop" 2>&1) ||
+out=$(desktop-file-validate "$prefix/share/applications/org.example.zentavo.desktop" 2>&1) ||
     fail "desktop-file-validate: $out"
 [[ -z "$out" ]] || fail "desktop-file-validate: $out"
-grep -qx 'Icon=zentavo' "$prefix/share/applications/zentavo.desktop" || fail "no Icon=zentavo"
+grep -qx 'Icon=zentavo' "$prefix/share/applications/org.example.zentavo.desktop" || fail "no Icon=zentavo"
+
+# A software centre finds the program by its metadata, which names the installed desktop entry.
+out=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.zentavo.metainfo.xml" 2>&1) ||
+    fail "appstreamcli validate: $out"
+grep -q '<launchable type="desktop-id">org.example.zentavo.desktop</launchable>' \
+    "$prefix/share/metainfo/org.example.zentavo.metainfo.xml" || fail "the metadata names another desktop entry"
 
 out=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $out"
 grep -q '^application/x-zentavo-project:\*\.zvp$' "$prefix/share/mime/globs" ||

@@ -42,10 +42,10 @@ check "the batch mode ends with 1 for a missing project" \
 check "the window starts (offscreen) and stays up" \
     'QT_QPA_PLATFORM=offscreen timeout 5 zentavo >/dev/null 2>&1; test $? -eq 124'
 check "the desktop entry validates" \
-    'test -z "$(desktop-file-validate /usr/share/applications/zentavo.desktop 2>&1)"'
+    'test -z "$(desktop-file-validate /usr/share/applications/org.example.zentavo.desktop 2>&1)"'
 check ".zvp files are a type of their own, opened by zentavo" \
     'grep -q "application/x-zentavo-project:\*\.zvp" /usr/share/mime/globs2 &&
-     grep -q "^application/x-zentavo-project=.*zentavo.desktop" \
+     grep -q "^application/x-zentavo-project=.*org.example.zentavo.desktop" \
          /usr/share/applications/mimeinfo.cache'
 check "man zentavo" 'man -w zentavo >/dev/null && MANWIDTH=80 man zentavo 2>&1 | grep -q "^EXIT STATUS"'
 check "the icon in the hicolor theme" 'test -f /usr/share/icons/hicolor/48x48/apps/zentavo.png'
@@ -54,7 +54,7 @@ check "the Ukrainian translation" 'test -f /usr/share/zentavo/translations/zenta
 echo "== removal"
 quietly "dpkg -r zentavo"
 check "nothing of the package is left" \
-    'for f in /usr/bin/zentavo /usr/share/applications/zentavo.desktop /usr/share/zentavo \
+    'for f in /usr/bin/zentavo /usr/share/applications/org.example.zentavo.desktop /usr/share/zentavo \
          /usr/share/man/man1/zentavo.1.gz; do test ! -e "$f" || exit 1; done &&
      ! grep -q zentavo /usr/share/mime/globs2 /usr/share/applications/mimeinfo.cache'
 
