@@ -97,6 +97,10 @@
         <translation>Номер файлу в списку файлів проєкту</translation>
     </message>
     <message>
+        <source>File number within its folder (001, 002, ...)</source>
+        <translation>Номер файлу в його теці (001, 002, ...)</translation>
+    </message>
+    <message>
         <source>File size in Kb</source>
         <translation>Розмір файлу в КБ</translation>
     </message>

@@ -19,11 +19,21 @@ ExpressionCheckResult failure(const QString& message, const TScriptToken& token)
 } // namespace
 
 bool isExpressionVariableName(QStringView name) {
-    static constexpr std::array<const char*, 15> kNames{
-        "CURRENT_NAME",  "FILE_PATH",      "FILENO",          "INITIAL_NAME",     "MP3TAG_ALBUM",
-        "MP3TAG_ARTIST", "MP3TAG_COMMENT", "MP3TAG_COMPOSER", "MP3TAG_COPYRIGHT", "MP3TAG_ENCODER",
-        "MP3TAG_GENRE",  "MP3TAG_TITLE",   "MP3TAG_TRACK",    "MP3TAG_URL",       "MP3TAG_YEAR"};
+    static constexpr std::array<const char*, 18> kNames{
+        "CURRENT_NAME",     "FILE_PATH",      "FILENO",         "INITIAL_NAME",
+        "MP3TAG_ALBUM",     "MP3TAG_ARTIST",  "MP3TAG_COMMENT", "MP3TAG_COMPOSER",
+        "MP3TAG_COPYRIGHT", "MP3TAG_ENCODER", "MP3TAG_GENRE",   "MP3TAG_TITLE",
+        "MP3TAG_TRACK",     "MP3TAG_URL",     "MP3TAG_YEAR",    "FOLDER_FILENO",
+        "FOLDER_FILECOUNT", "FOLDER_NAME"};
     for (const char* known : kNames)
+        if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    static constexpr std::array<const char*, 15> kMediaNames{
+        "IMAGE_DATE_TAKEN", "IMAGE_CAMERA_MAKE",  "IMAGE_CAMERA_MODEL", "IMAGE_LENS",
+        "IMAGE_WIDTH",      "IMAGE_HEIGHT",       "IMAGE_ORIENTATION",  "IMAGE_ISO",
+        "IMAGE_EXPOSURE",   "IMAGE_FNUMBER",      "IMAGE_FOCAL_LENGTH", "GPS_LATITUDE",
+        "GPS_LONGITUDE",    "MEDIA_DURATION",     "MEDIA_BITRATE"};
+    for (const char* known : kMediaNames)
         if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
             return true;
     return false;

@@ -20,15 +20,17 @@ struct TPreviewCell {
 // from the file's name part and show the result followed by the unchanged extension (with its
 // dot when it has one); extension actions start from the extension part and show the unchanged
 // name, "." and the result. The walk stops at the first error. An empty file path gives cells
-// that were not reached. Never throws.
+// that were not reached. The file list, when given, is the one the file heads (for the folder
+// variables). Never throws.
 QList<TPreviewCell> actionListPreview(const QStringList& actions, bool extensionActions,
-                                      const QString& filePath);
+                                      const QString& filePath, const QStringList* files = nullptr);
 
 // The whole file name one edited action gives for a file: the list's actions before
 // actionIndex (all of them when it is past the end), then actionText, from the name part (or the
-// extension part), with the file's 0-based position. The first error ends it. Never throws.
+// extension part), with the file's 0-based position in the file list when one is given. The
+// first error ends it. Never throws.
 TPreviewCell editedActionPreview(const QStringList& actions, int actionIndex,
                                  const QString& actionText, bool extensionActions, int fileIndex,
-                                 const QString& filePath);
+                                 const QString& filePath, const QStringList* files = nullptr);
 
 } // namespace zentavo

@@ -6,6 +6,7 @@
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_transforms.h"
+#include "engine/name_variables.h"
 #include "engine/regex_action.h"
 #include "engine/text_rules.h"
 #include "engine/transliteration.h"
@@ -53,6 +54,9 @@ QString transform(const TActionParameters& action, bool isExtensionAction, const
         input.CurrentValue = value;
         input.InitialValue = isExtensionAction ? file.InitialExtension : file.InitialName;
         input.FileNumber = QString::number(qint64(file.FileIndex) + 1);
+        if (mentionsFolderVariables(action.Text))
+            input.SetFolder(file.Folders ? file.Folders->Place(file.FileIndex, file.FilePath)
+                                         : loneFolderPlace(file.FilePath));
         input.RemoveLineBreaks = true;
         if (expression)
             return expression->Evaluate(input, tagCache);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/action_parameters.h"
+#include "engine/folder_places.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ struct TActionFile {
     QString InitialName;      // the name part before any action
     QString InitialExtension; // the extension part before any action
     QString FilePath;         // the full source path
+    // Where the list's files stand in their folders; none: the file is the only one of its own.
+    const TFolderPlaces* Folders = nullptr;
 };
 
 struct TActionResult {

@@ -9,6 +9,7 @@
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_lookahead.h"
+#include "engine/name_variables.h"
 #include "engine/renaming_rules.h"
 #include "engine/run_journal_writer.h"
 #include "engine/run_journals.h"
@@ -26,6 +27,7 @@
 #include <deque>
 #include <exception>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -112,6 +114,10 @@ private:
     void writeHeader();
     void remark(const QString& value);
     void testSettled(int index, bool moves);
+    bool withSteps() const { return m_options.PreviewRows || m_options.PreviewSink; }
+    TPreviewRow& previewRow(size_t row) { return m_previewRows[row - m_previewBase]; }
+    // Hands the rows that can no longer change to the sink (all of them when final is set).
+    void flushPreview(bool final);
     FileOutcome processFile(int index, const QString& source, const QString& target, bool move,
                             bool sameFile);
     void fail(const QString& message);
@@ -141,6 +147,10 @@ private:
     // file that waits for another to move away.
     std::vector<char> m_testMoves;
     QHash<int, size_t> m_testWaitRows;
+    std::set<size_t> m_pendingRows; // the rows of m_testWaitRows, in order
+    // Preview rows not yet handed on; m_previewBase is the number of the first of them.
+    std::deque<TPreviewRow> m_previewRows;
+    size_t m_previewBase = 0;
 };
 
 QString TExecutionRun::now() const {
@@ -197,7 +207,7 @@ bool TExecutionRun::openLogs() {
 
 void TExecutionRun::previewFile(int index, const QString& source, const TNewName& name,
                                 const QString& target) {
-    auto& rows = *m_options.PreviewRows;
+    auto& rows = m_previewRows;
     rows.push_back(
         TPreviewRow{QString::number(index + 1), source, QString(), QString(), QString()});
     const QString sourceExtension =
@@ -232,9 +242,11 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
         last[4] = QStringLiteral("File already exists.");
         if (holder < 0 || m_order.settled(holder))
             return;
-        if (m_order.wait(index, holder) == TMoveOrder::Wait::Waits)
-            m_testWaitRows.insert(index, rows.size() - 1);
-        else
+        if (m_order.wait(index, holder) == TMoveOrder::Wait::Waits) {
+            const size_t row = m_previewBase + rows.size() - 1;
+            m_testWaitRows.insert(index, row);
+            m_pendingRows.insert(row);
+        } else
             last[4] = incorrectPathWarning(target);
     } else if (m_writtenTargets.contains(target))
         last[4] = writtenTwiceError(target);
@@ -245,7 +257,6 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
 void TExecutionRun::testSettled(int index, bool moves) {
     if (m_testMoves.empty() || m_order.waiting(index))
         return;
-    auto& rows = *m_options.PreviewRows;
     std::vector<int> released;
     std::deque<std::pair<int, bool>> work{{index, moves}};
     while (!work.empty()) {
@@ -256,9 +267,11 @@ void TExecutionRun::testSettled(int index, bool moves) {
         m_order.settle(file, released);
         // A file that waited goes when the one it waited for went, and stays when that stayed.
         for (const int waiter : released) {
+            const size_t row = m_testWaitRows.take(waiter);
+            m_pendingRows.erase(row);
             if (itMoves) {
-                const size_t row = m_testWaitRows.take(waiter);
-                rows[row][4] = incorrectPathWarning(rows[row][3]);
+                TPreviewRow& cells = previewRow(row);
+                cells[4] = incorrectPathWarning(cells[3]);
             }
             work.emplace_back(waiter, itMoves);
         }
@@ -310,7 +323,7 @@ void TExecutionRun::planBatch(int first, int batch, std::optional<TNameLookahead
     for (int i = first; i < std::min(int(files.size()), first + batch); ++i)
         plans.push_back(lookahead ? lookahead->next()
                                   : planName(m_rules, i, files[i], m_project.TargetDir(),
-                                             m_options.PreviewRows != nullptr));
+                                             withSteps()));
 }
 
 void TExecutionRun::journalBatch(int first, const std::vector<TPlannedName>& plans) {
@@ -336,7 +349,7 @@ bool TExecutionRun::doBatch(int first, const std::vector<TPlannedName>& plans) {
 bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     const QStringList& files = m_project.FileList();
     const bool test = m_options.Test;
-    const bool withSteps = m_options.PreviewRows != nullptr;
+    const bool withSteps = this->withSteps();
     m_result.CurrentError.clear();
     const QString& source = files[i];
     beginFile(i, source, QString());
@@ -365,8 +378,7 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     }
     if (test) {
         m_writtenTargets.insert(target);
-        testSettled(i,
-                    target != source && (!withSteps || m_options.PreviewRows->back()[4].isEmpty()));
+        testSettled(i, target != source && (!withSteps || m_previewRows.back()[4].isEmpty()));
         writeHeader();
         m_log.separator();
         return true;
@@ -391,6 +403,18 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
         outcome = processTarget(i, source, target);
     }
     return finishFile(outcome) && release(i);
+}
+
+void TExecutionRun::flushPreview(bool final) {
+    const size_t end =
+        final || m_pendingRows.empty() ? m_previewBase + m_previewRows.size() : *m_pendingRows.begin();
+    for (; m_previewBase < end; ++m_previewBase) {
+        if (m_options.PreviewSink)
+            m_options.PreviewSink(m_previewRows.front());
+        else
+            m_options.PreviewRows->push_back(std::move(m_previewRows.front()));
+        m_previewRows.pop_front();
+    }
 }
 
 void TExecutionRun::finishRun() {
@@ -419,7 +443,7 @@ TRunResult TExecutionRun::run() {
         m_result.LogOpenFailed = true;
         return m_result;
     }
-    const bool withSteps = m_options.PreviewRows != nullptr;
+    const bool withSteps = this->withSteps();
     // While this thread waits on the file system, another works out the names to come, when
     // they depend on nothing a run changes.
     std::optional<TNameLookahead> lookahead;
@@ -430,7 +454,7 @@ TRunResult TExecutionRun::run() {
             // No thread to spare: every name is computed in turn below.
         }
     }
-    if (m_options.PreviewRows)
+    if (m_options.PreviewRows && !m_options.PreviewSink)
         m_options.PreviewRows->reserve(
             size_t(m_rules.FilenameActionCount() + m_rules.ExtensionActionCount() + 1) *
             size_t(fileCount));
@@ -443,12 +467,21 @@ TRunResult TExecutionRun::run() {
     const int batch = m_journal && !m_rules.ReadsFiles() ? kJournalBatch : 1;
     std::vector<TPlannedName> plans;
     plans.reserve(size_t(batch));
-    for (int first = 0; first < fileCount; first += int(plans.size())) {
-        planBatch(first, batch, lookahead, plans);
-        journalBatch(first, plans);
-        if (!doBatch(first, plans))
-            break;
+    try {
+        for (int first = 0; first < fileCount; first += int(plans.size())) {
+            planBatch(first, batch, lookahead, plans);
+            journalBatch(first, plans);
+            const bool goOn = doBatch(first, plans);
+            flushPreview(!goOn);
+            if (!goOn)
+                break;
+        }
+    } catch (...) {
+        // The rows of the files done so far are shown with the error that ended the run.
+        flushPreview(true);
+        throw;
     }
+    flushPreview(true);
     finishRun();
     return m_result;
 }
@@ -597,6 +630,8 @@ void TExecutionRun::writeExtendedLog(int index, const QString& source, const QSt
     input.CurrentValue = target;
     input.InitialValue = source;
     input.FileNumber = QString::number(index + 1);
+    if (mentionsFolderVariables(m_extendedLogScript->Expression()))
+        input.SetFolder(m_rules.FolderPlace(index, source));
     input.RemoveLineBreaks = false;
     m_extendedLog->writeLine(m_extendedLogScript->Evaluate(input));
 }

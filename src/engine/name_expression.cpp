@@ -5,6 +5,7 @@
 #include "calc/token_kind.h"
 #include "engine/engine_error.h"
 #include "engine/file_tags.h"
+#include "engine/media_variables.h"
 #include "engine/name_variables.h"
 #include "engine/one_line_form.h"
 
@@ -59,15 +60,28 @@ QString nameExpressionValue(QString result, bool cancel, QChar resultType, bool 
 
 QString substituteNameVariables(const TNameExpressionInput& input, TFileTagCache* tagCache) {
     QString text = replaceVariable(input.Expression, kVarFileNo, input.FileNumber);
+    const bool folders = mentionsFolderVariables(text);
+    if (folders) {
+        text = replaceVariable(text, kVarFolderFileNo, input.FolderFileNumber);
+        text = replaceVariable(text, kVarFolderFileCount, input.FolderFileCount);
+    }
     text = replaceVariable(text, kVarFilePath, quoteValue(input.FilePath));
     text = FromOneLine(text);
     text = replaceVariable(text, kVarInitialName, quoteValue(input.InitialValue));
     text = replaceVariable(text, kVarCurrentName, quoteValue(input.CurrentValue));
+    if (folders)
+        text = replaceVariable(text, kVarFolderName, quoteValue(input.FolderName));
     if (input.Expression.contains(QLatin1StringView("mp3"), Qt::CaseInsensitive)) {
         TFileTagCache ownCache;
         TFileTagCache& cache = tagCache ? *tagCache : ownCache;
         if (const std::optional<TFileTags>& tags = cache.tags(input.FilePath))
             text = substituteTags(text, *tags);
+    }
+    if (mentionsMediaMetadata(input.Expression)) {
+        TFileTagCache ownCache;
+        text = substituteMediaVariables(
+            text, (tagCache ? *tagCache : ownCache)
+                      .media(input.FilePath, mentionsMetadataFunction(input.Expression)));
     }
     return text;
 }
@@ -78,6 +92,8 @@ QString EvaluateNameExpression(const TNameExpressionInput& input, TFileTagCache*
     const QString text = substituteNameVariables(input, tagCache);
     TKtCalculator calculator;
     setUpNameCalculator(calculator);
+    if (mentionsMetadataFunction(input.Expression))
+        connectMetadata(calculator, input.FilePath, tagCache);
     bool cancel = false;
     QChar resultType(0);
     const bool partial = text.contains(kGlobalFunctionName, Qt::CaseInsensitive);

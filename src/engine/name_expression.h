@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/folder_places.h"
+
 #include <QChar>
 #include <QString>
 
@@ -14,13 +16,24 @@ class TKtCalculator;
 
 // The inputs of one evaluation. For an action: the source path, the value the action works on,
 // the value before any action, and the file number (position + 1). For the extended log: the
-// target path, the target path, the source path, and the file number.
+// target path, the target path, the source path, and the file number. The folder values are the
+// same for both: where the source file stands among the list's files of its folder.
 struct TNameExpressionInput {
     QString Expression; // still in its one-line form
     QString FilePath;
     QString CurrentValue;
     QString InitialValue;
     QString FileNumber;
+    QString FolderFileNumber;
+    QString FolderFileCount;
+    QString FolderName;
+
+    // The folder values of the place.
+    void SetFolder(const TFolderPlace& place) {
+        FolderFileNumber = QString::number(place.FileNumber);
+        FolderFileCount = QString::number(place.FileCount);
+        FolderName = place.FolderName;
+    }
     // Set for actions: CR, LF and TAB are removed from the result.
     bool RemoveLineBreaks = true;
 };

@@ -5,6 +5,7 @@
 #include "calc/calculator.h"
 #include "calc/token_kind.h"
 #include "calc/tokenizer.h"
+#include "engine/media_variables.h"
 #include "engine/name_variables.h"
 #include "engine/one_line_form.h"
 
@@ -19,18 +20,23 @@ namespace {
 
 using TVariable = TNameExpressionTemplate::TVariable;
 
-// The template is read with stand-ins of the values' shapes. A file number is all digits, and a
+// The template is read with stand-ins of the values' shapes. The numbers are all digits, and a
 // quoted value without line breaks is one string literal, so either scans exactly like its
 // stand-in: the same first and last character classes, the same token boundaries around it.
 const QLatin1StringView kNumberStandIn("1");
 const QLatin1StringView kStringStandIn("'x'");
 
+bool isNumber(TVariable variable) {
+    return variable == TVariable::FileNumber || variable == TVariable::FolderFileNumber ||
+           variable == TVariable::FolderFileCount;
+}
+
 QLatin1StringView standIn(TVariable variable) {
-    return variable == TVariable::FileNumber ? kNumberStandIn : kStringStandIn;
+    return isNumber(variable) ? kNumberStandIn : kStringStandIn;
 }
 
 quint16 literalKind(TVariable variable) {
-    return variable == TVariable::FileNumber ? tkInteger : tkString;
+    return isNumber(variable) ? tkInteger : tkString;
 }
 
 struct Span {
@@ -79,7 +85,7 @@ bool spansAreTokens(const std::vector<Span>& spans, const TScriptTokens& tokens,
             token.TokenType != literalKind(span->variable))
             return false;
         // A sign before a number is merged into it when the postfix form is built.
-        if (span->variable == TVariable::FileNumber && i > 0 &&
+        if (isNumber(span->variable) && i > 0 &&
             (tokens[i - 1].TokenString == QLatin1StringView("+") ||
              tokens[i - 1].TokenString == QLatin1StringView("-")))
             return false;
@@ -137,20 +143,28 @@ bool keepsShape(const QString& value) {
 
 TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
     : m_expression(expression) {
-    // Tags are read per file and put in after the other variables; embedded formulas are
-    // evaluated piece by piece. Both keep to the text path.
+    // Tags and metadata are read per file and put in after the other variables; embedded
+    // formulas are evaluated piece by piece. These keep to the text path.
     if (expression.isEmpty() ||
         expression.contains(QLatin1StringView("mp3"), Qt::CaseInsensitive) ||
-        expression.contains(QLatin1StringView("kte_expr"), Qt::CaseInsensitive))
+        expression.contains(QLatin1StringView("kte_expr"), Qt::CaseInsensitive) ||
+        mentionsMediaMetadata(expression))
         return;
     MarkedText text{expression, {}};
     text = substitute(text, kVarFileNo, TVariable::FileNumber);
+    const bool folders = mentionsFolderVariables(text.text);
+    if (folders) {
+        text = substitute(text, kVarFolderFileNo, TVariable::FolderFileNumber);
+        text = substitute(text, kVarFolderFileCount, TVariable::FolderFileCount);
+    }
     text = substitute(text, kVarFilePath, TVariable::FilePath);
     std::optional<MarkedText> converted = fromOneLine(text);
     if (!converted)
         return;
     text = substitute(*converted, kVarInitialName, TVariable::InitialValue);
     text = substitute(text, kVarCurrentName, TVariable::CurrentValue);
+    if (folders)
+        text = substitute(text, kVarFolderName, TVariable::FolderName);
 
     TKtCalculator calculator;
     setUpNameCalculator(calculator);
@@ -203,7 +217,7 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
                                           TFileTagCache* tagCache) const {
     if (!m_prepared)
         return evaluateText(input, tagCache);
-    std::array<std::optional<QString>, 4> literals;
+    std::array<std::optional<QString>, 7> literals;
     auto literal = [&](TVariable variable) -> const std::optional<QString>& {
         std::optional<QString>& known = literals[size_t(variable)];
         if (known)
@@ -211,9 +225,16 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
         const QString* value = nullptr;
         switch (variable) {
         case TVariable::FileNumber:
-            if (allDigits(input.FileNumber))
-                known = input.FileNumber;
+        case TVariable::FolderFileNumber:
+        case TVariable::FolderFileCount: {
+            const QString& number = variable == TVariable::FileNumber ? input.FileNumber
+                                    : variable == TVariable::FolderFileNumber
+                                        ? input.FolderFileNumber
+                                        : input.FolderFileCount;
+            if (allDigits(number))
+                known = number;
             return known;
+        }
         case TVariable::FilePath:
             value = &input.FilePath;
             break;
@@ -222,6 +243,9 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
             break;
         case TVariable::CurrentValue:
             value = &input.CurrentValue;
+            break;
+        case TVariable::FolderName:
+            value = &input.FolderName;
             break;
         }
         if (keepsShape(*value))

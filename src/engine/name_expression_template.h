@@ -31,7 +31,15 @@ public:
     // Whether files can skip parsing the text.
     bool IsPrepared() const { return m_prepared; }
 
-    enum class TVariable : quint8 { FileNumber, FilePath, InitialValue, CurrentValue };
+    enum class TVariable : quint8 {
+        FileNumber,
+        FilePath,
+        InitialValue,
+        CurrentValue,
+        FolderFileNumber,
+        FolderFileCount,
+        FolderName,
+    };
 
 private:
     struct Slot {

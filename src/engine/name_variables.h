@@ -11,6 +11,14 @@ inline constexpr QLatin1StringView kVarFileNo("<FILENO>");
 inline constexpr QLatin1StringView kVarFilePath("<FILE_PATH>");
 inline constexpr QLatin1StringView kVarInitialName("<INITIAL_NAME>");
 inline constexpr QLatin1StringView kVarCurrentName("<CURRENT_NAME>");
+inline constexpr QLatin1StringView kVarFolderFileNo("<FOLDER_FILENO>");
+inline constexpr QLatin1StringView kVarFolderFileCount("<FOLDER_FILECOUNT>");
+inline constexpr QLatin1StringView kVarFolderName("<FOLDER_NAME>");
+
+// Whether the text may hold one of the folder variables, which need the whole file list read.
+inline bool mentionsFolderVariables(QStringView text) {
+    return text.contains(QLatin1StringView("<FOLDER_"), Qt::CaseInsensitive);
+}
 
 // A value as a string literal of the expression language: in apostrophes, each apostrophe
 // doubled ("Bob's" gives "'Bob''s'"). Never fails.

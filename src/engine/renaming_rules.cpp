@@ -5,6 +5,7 @@
 #include "engine/file_tags.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_split.h"
+#include "engine/name_variables.h"
 #include "project/zentavo_project.h"
 
 #include <algorithm>
@@ -51,13 +52,22 @@ std::vector<TRenamingRules::Action> TRenamingRules::readList(const QStringList& 
 }
 
 TRenamingRules::TRenamingRules(const QStringList& filenameActions,
-                               const QStringList& extensionActions, bool breakOnError)
+                               const QStringList& extensionActions, bool breakOnError,
+                               const QStringList* files, QStringView extraText)
     : m_filenameActions(readList(filenameActions, false)),
-      m_extensionActions(readList(extensionActions, true)), m_breakOnError(breakOnError) {}
+      m_extensionActions(readList(extensionActions, true)), m_breakOnError(breakOnError) {
+    const auto namesFolders = [](const Action& action) {
+        return action.expression && mentionsFolderVariables(action.expression->Expression());
+    };
+    if (files && (mentionsFolderVariables(extraText) ||
+                  std::any_of(m_filenameActions.begin(), m_filenameActions.end(), namesFolders) ||
+                  std::any_of(m_extensionActions.begin(), m_extensionActions.end(), namesFolders)))
+        m_folders = TFolderPlaces(*files);
+}
 
 TRenamingRules::TRenamingRules(const TZentavoProject& project)
     : TRenamingRules(project.FilenameActionList(), project.ExtensionActionList(),
-                     project.BreakOnError()) {}
+                     project.BreakOnError(), &project.FileList(), project.ExtendedLogScript()) {}
 
 bool TRenamingRules::ReadsFiles() const {
     const auto isExpression = [](const Action& action) { return action.expression != nullptr; };
@@ -71,7 +81,7 @@ TNewName TRenamingRules::ComputeNewName(int fileIndex, const QString& sourcePath
     TNameParts parts = splitFileName(sourcePath);
     result.InitialName = parts.Name;
     result.InitialExtension = parts.Extension;
-    const TActionFile file{fileIndex, parts.Name, parts.Extension, sourcePath};
+    const TActionFile file{fileIndex, parts.Name, parts.Extension, sourcePath, &m_folders};
     TFileTagCache tags;
     result.Name = std::move(parts.Name);
     result.Extension = std::move(parts.Extension);

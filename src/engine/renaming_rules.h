@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/action_parameters.h"
+#include "engine/folder_places.h"
 
 #include <QList>
 #include <QString>
@@ -41,9 +42,15 @@ struct TNewName {
 class TRenamingRules {
 public:
     // Reads the two action lists once. Never fails: lines that are no action change nothing.
+    // The file list, when given, is the list the file positions refer to: the folder variables
+    // count each file among the list's files of its folder (read in one pass, only when an action
+    // or the extra text, such as an extended-log script, names one). Without it every file is
+    // the only one of its folder.
     TRenamingRules(const QStringList& filenameActions, const QStringList& extensionActions,
-                   bool breakOnError);
-    // The project's action lists and its BreakOnError switch, as they are now.
+                   bool breakOnError, const QStringList* files = nullptr,
+                   QStringView extraText = {});
+    // The project's action lists, its BreakOnError switch and its file list, as they are now;
+    // its extended-log script counts as extra text.
     explicit TRenamingRules(const TZentavoProject& project);
 
     // The new name of the file at the 0-based position of the list with the given source path.
@@ -54,6 +61,11 @@ public:
     // Whether some action may read the files themselves (an expression may read tags or file
     // data); without one, a name depends only on the file's place and source path.
     bool ReadsFiles() const;
+
+    // Where the file at the 0-based position stands among the list's files of its folder.
+    TFolderPlace FolderPlace(int fileIndex, const QString& sourcePath) const {
+        return m_folders.Place(fileIndex, sourcePath);
+    }
 
     int FilenameActionCount() const { return int(m_filenameActions.size()); }
     int ExtensionActionCount() const { return int(m_extensionActions.size()); }
@@ -70,6 +82,7 @@ private:
     std::vector<Action> m_filenameActions;
     std::vector<Action> m_extensionActions;
     bool m_breakOnError = true;
+    TFolderPlaces m_folders;
 };
 
 } // namespace zentavo

@@ -329,3 +329,33 @@ TEST(BatchMode, RegularExpressionRules) {
     EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files),
               QStringList({"beach;2015-03-23.jpg", "snow;2016-12-01.jpg"}));
 }
+
+// Each of three folders is numbered from 1 by the folder variables, in the dry run and the run.
+TEST(BatchMode, FolderVariablesNumberEachFolder) {
+    TestDir dir;
+    const QStringList names{"Vacation/IMG_7.jpg", "Birthday/cake.jpg", "Vacation/IMG_9.jpg",
+                            "Work/x.png", "Birthday/party.jpg"};
+    QStringList files;
+    for (const QString& name : names)
+        files.append(dir.write("tree/" + name, "x"));
+    TZentavoProject project;
+    project.SetFiles(files);
+    project.SetActions({"EXPRESSION:<FOLDER_NAME> + '_' + lpad(to_string(<FOLDER_FILENO>), 3, "
+                        "'0') + '_of_' + to_string(<FOLDER_FILECOUNT>);"});
+    project.SetRenaming(true);
+    project.SaveToFile(dir.file("job.zvp"));
+    const QStringList expected{"Vacation/Vacation_001_of_2.jpg", "Birthday/Birthday_001_of_2.jpg",
+                               "Vacation/Vacation_002_of_2.jpg", "Work/Work_001_of_1.png",
+                               "Birthday/Birthday_002_of_2.jpg"};
+
+    const Outcome dry = runZentavo({"--dry-run", dir.file("job.zvp")});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    for (const QString& name : expected)
+        EXPECT_TRUE(dry.out.contains("\t" + dir.file("tree/" + name) + "\t"))
+            << dry.out.toStdString();
+
+    const Outcome run = runZentavo({"/s", "/e", dir.file("job.zvp")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const QString& name : expected)
+        EXPECT_TRUE(QFileInfo::exists(dir.file("tree/" + name))) << name.toStdString();
+}

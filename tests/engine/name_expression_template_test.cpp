@@ -20,6 +20,10 @@ TNameExpressionInput input(const QString& expression, const QString& number, con
     in.FilePath = path;
     in.InitialValue = initial;
     in.CurrentValue = current;
+    // The folder name takes the initial value's awkward texts too.
+    in.FolderFileNumber = QStringLiteral("2");
+    in.FolderFileCount = number;
+    in.FolderName = initial;
     return in;
 }
 
@@ -40,6 +44,8 @@ const Expression kExpressions[] = {
     {u"nosuchfunction(<FILENO>)", true},
     {u"upper(<CURRENT_NAME>", true},
     {u"'Calculation error' + <CURRENT_NAME>", true},
+    {u"lpad(to_string(<FOLDER_FILENO>), 3, '0') + ' of ' + to_string(<folder_filecount>)", true},
+    {u"<FOLDER_NAME> + '_' + <CURRENT_NAME> + to_string(<FOLDER_FILENO> * <FILENO>)", true},
     // Variables that the text path does not replace by a literal of their own.
     {u"<CURRENT_NAME> + '<FILENO>'", false},
     {u"'<CURRENT_NAME>'", false},
@@ -52,6 +58,8 @@ const Expression kExpressions[] = {
     {u"<CURRENT_NAME> + 'open", false},
     {u"<MP3TAG_ARTIST> + <CURRENT_NAME>", false},
     {u"kte_expr(1+2) <CURRENT_NAME>", false},
+    {u"'<FOLDER_NAME>' + <FOLDER_NAME>", false},
+    {u"1 - <FOLDER_FILECOUNT>", false},
 };
 
 struct Values {
@@ -98,6 +106,9 @@ TEST(NameExpressionTemplateTest, SameResultsAsTheTextPath) {
 // signs, comments, escapes, digits and letters next to it.
 TEST(NameExpressionTemplateTest, RandomTextsGiveTheSameResultsAsTheTextPath) {
     const char16_t* pieces[] = {u"<FILENO>",
+                                u"<FOLDER_FILENO>",
+                                u"<folder_filecount>",
+                                u"<Folder_Name>",
                                 u"<file_path>",
                                 u"<INITIAL_NAME>",
                                 u"<CURRENT_NAME>",

@@ -90,6 +90,19 @@ TEST(RenamingRulesTest, StepsRecordEachIntermediateValue) {
     EXPECT_TRUE(rules.ComputeNewName(0, "/p/b.txt").Steps.isEmpty());
 }
 
+// Folders are told apart by their whole path; without a list each file is alone in its folder.
+TEST(RenamingRulesTest, FolderVariablesCountTheFilesOfEachFolderInListOrder) {
+    const QStringList actions{
+        "EXPRESSION:<FOLDER_NAME> + to_string(<FOLDER_FILENO>) + to_string(<FOLDER_FILECOUNT>);"};
+    const QStringList files{"/a/x/1.txt", "/b/x/2.txt", "/a/x/3.txt", "/4.txt"};
+    const TRenamingRules rules(actions, {}, true, &files);
+    const char* expected[] = {"x12.txt", "x11.txt", "x22.txt", "11.txt"};
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(rules.ComputeNewName(i, files[i]).NewFileName, expected[i]) << i;
+    const TRenamingRules alone(actions, {}, true);
+    EXPECT_EQ(alone.ComputeNewName(2, files[2]).NewFileName, "x11.txt");
+}
+
 TEST(RenamingRulesTest, ReadsTheProjectsListsAndSwitch) {
     TZentavoProject project;
     project.SetActions({"ADD_PREFIX:x;", "CUT_SUFFIX:q;", "ADD_SUFFIX:y;"});

@@ -16,6 +16,9 @@ QStringList expressionFunctionItems() {
         QStringLiteral("<CURRENT_NAME>"),
         QStringLiteral("<FILE_PATH>"),
         QStringLiteral("<FILENO>"),
+        QStringLiteral("<FOLDER_FILECOUNT>"),
+        QStringLiteral("<FOLDER_FILENO>"),
+        QStringLiteral("<FOLDER_NAME>"),
         QStringLiteral("<INITIAL_NAME>"),
         QStringLiteral("<MP3TAG_ALBUM>"),
         QStringLiteral("<MP3TAG_ARTIST>"),
@@ -116,6 +119,8 @@ QList<TPredefinedExpression> predefinedExpressions() {
         {QObject::tr("File last modified date"),
          QStringLiteral("format_date_time(file_last_modified(<FILE_PATH>), '%DATE_FORMAT%')")},
         {QObject::tr("File number in the file list of the prject"), QStringLiteral("<FILENO>")},
+        {QObject::tr("File number within its folder (001, 002, ...)"),
+         QStringLiteral("lpad(to_string(<FOLDER_FILENO>), 3, '0')")},
         {QObject::tr("File size in Kb"), QStringLiteral("round(file_size(<FILE_PATH>) / 1024)")},
     };
 }

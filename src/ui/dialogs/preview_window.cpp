@@ -113,7 +113,7 @@ void TFrmPreview::ShowActionPreview(const QString& FileName, const QString& Acti
     const QStringList& actions =
         ExtensionPreview ? m_project.ExtensionActionList() : m_project.FilenameActionList();
     const TPreviewCell preview = editedActionPreview(actions, ActionIndex, ActionText,
-                                                     ExtensionPreview, FileIndex, fileName);
+                                                     ExtensionPreview, FileIndex, fileName, &files);
     const QString target = preview.Error.isEmpty() ? preview.Text : tr("ERROR: ") + preview.Error;
     lblTrgFile->setText(target);
     lblTrgFile->setToolTip(target);

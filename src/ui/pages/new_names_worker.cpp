@@ -67,7 +67,7 @@ void TNewNamesWorker::run() {
 
 void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generation) {
     const TRenamingRules rules(request.FilenameActions, request.ExtensionActions,
-                               request.BreakOnError);
+                               request.BreakOnError, &request.Files);
     std::vector<TListedName> names(static_cast<size_t>(request.Files.size()));
     if (!computeNames(request, rules, generation, names))
         return;

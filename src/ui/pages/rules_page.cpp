@@ -318,7 +318,7 @@ void TRulesPage::refreshPreviewColumn(ActionList& actionList) {
     if (grid.IsEmpty())
         return;
     const QList<TPreviewCell> cells =
-        actionListPreview(actions, actionList.extension, m_previewFile);
+        actionListPreview(actions, actionList.extension, m_previewFile, &files);
     for (int row = 1; row < grid.RowCount(); ++row) {
         QString text;
         if (row - 1 < cells.size()) {

@@ -3,10 +3,13 @@
 // give it, computed off the window thread, with the names that clash marked.
 #include "window/rules_fixture.h"
 
+#include "engine/execution_run.h"
 #include "engine/name_clashes.h"
 #include "engine/renaming_rules.h"
 #include "ui/pages/new_names_model.h"
 #include "ui/pages/new_names_worker.h"
+
+#include "platform/paths.h"
 
 #include <QSignalSpy>
 #include <QTableView>
@@ -169,6 +172,47 @@ TEST(NewNames, FollowTheRulesAndMarkWhatClashes) {
     ASSERT_TRUE(settle(worker));
     EXPECT_EQ(column(model, 0), (QStringList{"x1.txt", "zz.txt", "ok9.txt"}));
     EXPECT_EQ(w.page->NewNamesView()->model()->rowCount(), 3);
+}
+
+// The folder variables count each folder of the list apart; the new-name list, the test run, the
+// real run and its extended log all see the same numbers.
+TEST(NewNames, FolderVariablesAgreeWithTheTestAndTheRealRun) {
+    RulesWindow w;
+    const QStringList files = w.makeFiles({"Vacation/b.jpg", "Birthday/a.jpg", "Vacation/a.jpg",
+                                           "Other/Vacation/c.jpg", "Birthday/c.jpg"});
+    w.open(files, {"EXPRESSION:<FOLDER_NAME> + '_' + lpad(to_string(<FOLDER_FILENO>), 3, '0') + "
+                   "'_of_' + to_string(<folder_filecount>);"});
+    const QStringList expected{"Vacation_001_of_2.jpg", "Birthday_001_of_2.jpg",
+                               "Vacation_002_of_2.jpg", "Vacation_001_of_1.jpg",
+                               "Birthday_002_of_2.jpg"};
+    ASSERT_TRUE(settle(w.page->NewNamesWorker()));
+    EXPECT_EQ(column(w.page->NewNames(), 1), expected);
+
+    TZentavoProject& project = w.project();
+    std::vector<TPreviewRow> rows;
+    TRunOptions test;
+    test.Test = true;
+    test.PreviewRows = &rows;
+    RunLoop(project, test);
+    QStringList tested;
+    for (const TPreviewRow& row : rows)
+        if (!row[2].isEmpty())
+            tested.append(platform::extractFileName(row[3]));
+    EXPECT_EQ(tested, expected);
+
+    project.SetRenaming(true);
+    project.SetExtendedLogFile(w.dir.file(QStringLiteral("ext.log")));
+    project.SetExtendedLogScript(
+        QStringLiteral("<FOLDER_NAME> + ' ' + to_string(<FOLDER_FILENO>) + "
+                       "'/' + to_string(<FOLDER_FILECOUNT>)"));
+    TRunOptions real;
+    real.JournalFolder = w.dir.file(QStringLiteral("journals"));
+    EXPECT_EQ(RunLoop(project, real).ProcessedCount, 5);
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(QFile::exists(platform::extractFilePath(files[i]) + expected[i])) << i;
+    EXPECT_EQ(w.dir.read(QStringLiteral("ext.log")),
+              "\xEF\xBB\xBFVacation 1/2\r\nBirthday 1/2\r\nVacation 2/2\r\nVacation 1/1\r\n"
+              "Birthday 2/2\r\n");
 }
 
 TEST(NewNames, ShowTheEnginesErrorAndKeepGoing) {
