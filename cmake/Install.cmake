@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation into the XDG and FHS places under the prefix: the program, its desktop entry and
 # software-centre metadata (both named by the application's reverse-DNS id), the project file
-# type, the application icon, the manual page and the window's translations.
+# type, the application icon, the manual page, the file managers' actions, the shells' completion
+# and the window's translations.
 include(GNUInstallDirs)
 
 install(TARGETS zentavo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -41,5 +42,15 @@ list(APPEND desktop_files ${man_gz})
 install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 add_custom_target(zentavo_desktop_data ALL DEPENDS ${desktop_files})
+
+include(${CMAKE_CURRENT_LIST_DIR}/FileManagerActions.cmake)
+
+# Shell completion, where bash-completion, zsh (Debian's vendor folder) and fish look.
+set(zentavo_completion ${zentavo_data}/completion)
+install(FILES ${zentavo_completion}/zentavo.bash RENAME zentavo
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${zentavo_completion}/_zentavo DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${zentavo_completion}/zentavo.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/translations ${CMAKE_BINARY_DIR}/translations)

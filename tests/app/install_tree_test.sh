@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix with `cmake --install` and checks the tree a
 # desktop and man find there: the program runs, the desktop entry and the software-centre
-# metadata validate and point at what is installed, the file type and the icons are in their XDG places, and man finds the page.
+# metadata validate and point at what is installed, the file type and the icons are in their XDG
+# places, man finds the page, the file managers' actions run the installed program and the shells
+# find their completion.
 set -euo pipefail
 build=${1:?usage: install_tree_test.sh BUILD_DIR}
 prefix=$(mktemp -d)
@@ -22,7 +24,14 @@ for file in \
     share/mime/packages/zentavo.xml \
     share/icons/hicolor/scalable/apps/zentavo.svg \
     share/man/man1/zentavo.1.gz \
-    share/zentavo/translations/zentavo_uk.qm; do
+    share/zentavo/translations/zentavo_uk.qm \
+    share/kio/servicemenus/org.example.zentavo.rename.desktop \
+    share/nautilus-python/extensions/zentavo_rename.py \
+    share/nemo/actions/zentavo-rename.nemo_action \
+    share/zentavo/file-manager/thunar-uca.xml \
+    share/bash-completion/completions/zentavo \
+    share/zsh/vendor-completions/_zentavo \
+    share/fish/vendor_completions.d/zentavo.fish; do
     [[ -f "$prefix/$file" ]] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -46,10 +55,19 @@ out=$(desktop-file-validate "$prefix/share/applications/org.example.zentavo.desk
 grep -qx 'Icon=zentavo' "$prefix/share/applications/org.example.zentavo.desktop" || fail "no Icon=zentavo"
 
 # A software centre finds the program by its metadata, which names the installed desktop entry.
-out=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.zentavo.metainfo.xml" 2>&1) ||
-    fail "appstreamcli validate: $out"
-grep -q '<launchable type="desktop-id">org.example.zentavo.desktop</launchable>' \
-    "$prefix/share/metainfo/org.example.zentavo.metainfo.xml" || fail "the metadata names another desktop entry"
+metainfo="$prefix/share/metainfo/org.example.zentavo.metainfo.xml"
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+grep -q '<launchable type="desktop-id">org.example.zentavo.desktop</launchable>' "$metainfo" ||
+    fail "the metadata names another desktop entry"
+
+# The file managers' actions name the program of this prefix.
+out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/file_manager_actions_check.py" "$prefix" 2>&1) ||
+    fail "the file managers' actions: $out"
+
+# bash-completion loads the completion of a command from its name, on first use.
+out=$(XDG_DATA_DIRS="$prefix/share" bash -c 'source /usr/share/bash-completion/bash_completion &&
+    __load_completion zentavo && complete -p zentavo' 2>&1)
+[[ "$out" == "complete -F _zentavo zentavo" ]] || fail "bash does not load the completion: $out"
 
 out=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $out"
 grep -q '^application/x-zentavo-project:\*\.zvp$' "$prefix/share/mime/globs" ||
