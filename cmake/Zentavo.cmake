@@ -44,6 +44,15 @@ function(zentavo_library name)
     endif()
 endfunction()
 
+# The sanitizer build optimizes a little so that the tests run at a fair speed; the tests' own
+# sources, which spend little time running and much compiling (GoogleTest's macros), are not
+# optimized.
+function(zentavo_quick_test_compile target)
+    if(ZENTAVO_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
 # zentavo_test(NAME LABEL subsystem SOURCES file... [LIBS lib...])
 # A GoogleTest executable run by CTest as one test, labelled with its subsystem. It links the
 # core libraries and the shared test main, which pins the locale.
@@ -53,6 +62,7 @@ function(zentavo_test name)
     get_property(core GLOBAL PROPERTY ZENTAVO_CORE_LIBRARIES)
     target_link_libraries(${name} PRIVATE zentavo_test_main ${core} ${ARG_LIBS} GTest::gtest
                                           GTest::gmock)
+    zentavo_quick_test_compile(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
                          ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state")
@@ -66,6 +76,7 @@ function(zentavo_ui_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zentavo_ui_test_main ${ARG_LIBS} Qt6::Test GTest::gtest
                                           GTest::gmock)
+    zentavo_quick_test_compile(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ui
                          ENVIRONMENT "ZENTAVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${PROJECT_BINARY_DIR}/test-state")
