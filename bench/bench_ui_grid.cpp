@@ -96,6 +96,28 @@ void BM_CaptionClickSort(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptionClickSort)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Clicks on the path caption of 100,000 rows until the view has repainted, the path sorted as the
+// file grids sort it: without regard to case (as before) or in natural order. Each click turns
+// the direction, so each is a full sort.
+void BM_CaptionClickSortPaths(benchmark::State& state) {
+    ShownGrid shown(100000);
+    const auto style = TSortStyle(state.range(0));
+    shown.grid.OnGetColFormat = [style](int col, TSortStyle& s, QString& prefix, QString& suffix) {
+        fileListFormat(col, s, prefix, suffix);
+        if (col == 0)
+            s = style;
+    };
+    for (auto _ : state) {
+        clickCaption(shown.view->horizontalHeader(), 0);
+        QApplication::processEvents();
+    }
+    state.SetLabel(style == ssNatural ? "natural order" : "without regard to case");
+}
+BENCHMARK(BM_CaptionClickSortPaths)
+    ->Arg(ssAlphaNoCase)
+    ->Arg(ssNatural)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_AutoadjustColWidths(benchmark::State& state) {
     ShownGrid shown(int(state.range(0)));
     for (auto _ : state) {

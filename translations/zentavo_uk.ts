@@ -855,6 +855,14 @@ Do you want to open log file?</source>
         <translation>Автоматично перевіряти оновлення (потрібне з’єднання з інтернетом)</translation>
     </message>
     <message>
+        <source>Sort names in natural order</source>
+        <translation>Сортувати назви в природному порядку</translation>
+    </message>
+    <message>
+        <source>File names and paths sort as people read them: IMG_2 before IMG_10</source>
+        <translation>Назви й шляхи файлів упорядковуються так, як їх читають люди: IMG_2 перед IMG_10</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>

@@ -3,12 +3,14 @@
 // with its split open button, and the small dialogs the menus open.
 #include "ui/main_window.h"
 
+#include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/help_viewer.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/pages/options_page.h"
 #include "ui/pages/run_pages.h"
+#include "ui/pages/select_files_page.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
 #include "ui/services/widget_hints.h"
@@ -215,8 +217,14 @@ void TForm1::showOptionsDialog() {
     connect(&dialog, &TFrmOption::HelpRequested, this, &TForm1::ShowHelp);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const bool natural = m_settings.NaturalSortNames;
     dialog.Store(m_settings);
     updateTitle();
+    // The folder browser's list follows the order at once; the source list's order is the
+    // project's, which changes only by the user's next sort.
+    TktStringGrid& files = m_selectFiles->FileGrid();
+    if (natural != m_settings.NaturalSortNames && !files.SortItems().isEmpty())
+        files.SortBy(files.SortItems());
 }
 
 void TForm1::showAbout() {

@@ -21,6 +21,10 @@ TFrmOption::TFrmOption(QWidget* parent) : QDialog(parent) {
     m_newVersionNotify =
         new QCheckBox(tr("Automatically check for updates (requires Internet connection)"), this);
     m_newVersionNotify->setObjectName(QStringLiteral("chkNewVersionNotify"));
+    m_naturalSortNames = new QCheckBox(tr("Sort names in natural order"), this);
+    m_naturalSortNames->setObjectName(QStringLiteral("chkNaturalSortNames"));
+    m_naturalSortNames->setToolTip(
+        tr("File names and paths sort as people read them: IMG_2 before IMG_10"));
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -39,6 +43,7 @@ TFrmOption::TFrmOption(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_showHints);
     layout->addWidget(m_fullPathInTitleBar);
     layout->addWidget(m_newVersionNotify);
+    layout->addWidget(m_naturalSortNames);
     layout->addSpacing(layout->spacing() * 2);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -51,12 +56,14 @@ void TFrmOption::Load(const TEnvironmentSettings& settings) {
     m_showHints->setChecked(settings.ShowHints);
     m_fullPathInTitleBar->setChecked(settings.FullPathInTitleBar);
     m_newVersionNotify->setChecked(settings.NewVersionNotify);
+    m_naturalSortNames->setChecked(settings.NaturalSortNames);
 }
 
 void TFrmOption::Store(TEnvironmentSettings& settings) const {
     settings.ShowHints = m_showHints->isChecked();
     settings.FullPathInTitleBar = m_fullPathInTitleBar->isChecked();
     settings.NewVersionNotify = m_newVersionNotify->isChecked();
+    settings.NaturalSortNames = m_naturalSortNames->isChecked();
 }
 
 } // namespace zentavo::ui

@@ -6,9 +6,9 @@
 
 class QCheckBox;
 
-// The Options dialog: the three environment settings the user edits (hints, full path in the
-// title bar, the automatic update check). It only edits values in memory; the window writes the
-// settings file when it closes.
+// The Options dialog: the environment settings the user edits (hints, full path in the title
+// bar, the automatic update check, natural order of names). It only edits values in memory; the
+// window writes the settings file when it closes.
 namespace zentavo::ui {
 
 struct TEnvironmentSettings;
@@ -32,6 +32,7 @@ private:
     QCheckBox* m_showHints = nullptr;
     QCheckBox* m_fullPathInTitleBar = nullptr;
     QCheckBox* m_newVersionNotify = nullptr;
+    QCheckBox* m_naturalSortNames = nullptr;
 };
 
 } // namespace zentavo::ui

@@ -7,8 +7,10 @@
 
 namespace zentavo::ui {
 
-TSortStyle fileGridSortStyle(int column) {
+TSortStyle fileGridSortStyle(int column, bool naturalNames) {
     switch (column) {
+    case fgcPath:
+        return naturalNames ? ssNatural : ssAlphaNoCase;
     case fgcLastModified:
     case fgcCreated:
         return ssDate;

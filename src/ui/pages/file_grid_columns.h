@@ -17,8 +17,10 @@ namespace zentavo::ui {
 
 enum TFileGridColumn { fgcPath, fgcLastModified, fgcType, fgcSize, fgcCreated, fgcCount };
 
-// Dates sort as dates, the size as a number, the other columns alphabetically without case.
-TSortStyle fileGridSortStyle(int column);
+// Dates sort as dates, the size as a number, the path in natural order ("IMG_2" before "IMG_10")
+// when naturalNames is set, the other columns (and the path without it) alphabetically without
+// case.
+TSortStyle fileGridSortStyle(int column, bool naturalNames);
 
 // The "Size" cell as shown: the size in kilobytes with two decimals ("1.50"), computed from the
 // 64-bit byte count; an empty cell stays empty.

@@ -128,6 +128,7 @@ void TSelectFilesPage::RescanFileGrid() {
     const QString folder = Folder();
     const bool subDirs = m_subDirs->isChecked();
     const TktGridSortItems keys = m_fileGrid->SortItems();
+    const bool natural = m_host.Settings().NaturalSortNames;
     std::vector<QStringList> rows;
     TListProblems problems;
     if (!folder.isEmpty()) {
@@ -139,7 +140,7 @@ void TSelectFilesPage::RescanFileGrid() {
             m_host.SetStatusText(scanningText(progress.Count));
         };
         runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-            rows = scanFileGridRows(folder, mask, subDirs, keys, progress, problems);
+            rows = scanFileGridRows(folder, mask, subDirs, keys, natural, progress, problems);
         });
         m_busy = false;
     }

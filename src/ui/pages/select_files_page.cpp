@@ -10,6 +10,7 @@
 #include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/page_host.h"
 #include "ui/pages/select_files_scan.h"
+#include "ui/services/environment_settings.h"
 #include "ui/services/file_ext_bitmaps.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
@@ -60,7 +61,7 @@ void setUpFileGrid(TktStringGrid& grid, TktGridView& view, const QStringList& ca
                    std::function<QString(const QString&)> fullPath) {
     grid.SetRows(0, captions);
     grid.AutoSort = true;
-    setFileGridSorting(grid);
+    setFileGridSorting(grid, [&host] { return host.Settings().NaturalSortNames; });
     view.SetGrid(&grid);
     view.SetCaptionClickSort(true);
     view.OnGetCellParams = [&host, &grid, captionColor, fullPath](int col, int,

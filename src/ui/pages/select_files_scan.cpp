@@ -36,10 +36,11 @@ TProgressEvent progressInto(TWorkerProgress& progress) {
 
 } // namespace
 
-void setFileGridSorting(TktStringGrid& grid) {
+void setFileGridSorting(TktStringGrid& grid, std::function<bool()> naturalNames) {
     grid.IgnoreObjectsOnSorting = true;
-    grid.OnGetColFormat = [](int col, TSortStyle& style, QString&, QString&) {
-        style = fileGridSortStyle(col);
+    grid.OnGetColFormat = [naturalNames = std::move(naturalNames)](int col, TSortStyle& style,
+                                                                   QString&, QString&) {
+        style = fileGridSortStyle(col, naturalNames());
     };
 }
 
@@ -67,7 +68,7 @@ QString listPathKey(const QString& path) {
 }
 
 std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& mask, bool subDirs,
-                                          const TktGridSortItems& sortKeys,
+                                          const TktGridSortItems& sortKeys, bool naturalNames,
                                           TWorkerProgress& progress, TListProblems& problems) {
     TFileScanner scanner;
     scanner.SetOnProgress(progressInto(progress));
@@ -85,7 +86,7 @@ std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& 
         return rows;
     // Sorted here, off the window thread, by a grid of the same rules as the shown one.
     TktStringGrid sorter(fgcCount);
-    setFileGridSorting(sorter);
+    setFileGridSorting(sorter, [naturalNames] { return naturalNames; });
     sorter.SetDataRows(std::move(rows));
     sorter.SortBy(sortKeys);
     rows.clear();

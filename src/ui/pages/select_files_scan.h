@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace zentavo {
@@ -20,9 +21,10 @@ namespace zentavo::ui {
 
 class TWorkerProgress;
 
-// Gives a grid the sorting rules of the two file grids (dates, numeric size, names without
-// case), so that a grid that is never shown sorts its rows exactly as the shown ones do.
-void setFileGridSorting(TktStringGrid& grid);
+// Gives a grid the sorting rules of the two file grids (dates, numeric size, names in natural
+// order as naturalNames() says at each sort, or without case), so that a grid that is never shown
+// sorts its rows exactly as the shown ones do.
+void setFileGridSorting(TktStringGrid& grid, std::function<bool()> naturalNames);
 
 // Replaces every data row of the grid (as SetDataRows does). The rows it held are freed on a
 // thread of their own when there are many, so that the window thread does not spend its time
@@ -36,12 +38,13 @@ QString listPathKey(const QString& path);
 
 // The file grid's rows for a folder: every file matching the mask ("*.*" when blank), read-only
 // ones included, hidden ones not, in subfolders too with subDirs, named relative to the folder;
-// the columns are name, last-write time, type, size and creation time, sorted by the keys. A
+// the columns are name, last-write time, type, size and creation time, sorted by the keys (names
+// in natural order with naturalNames). A
 // folder that cannot be read gives no rows. Progress reports the count and the last name found;
 // a cancel ends the scan and keeps what was found so far. Names a list cannot keep and folders
 // that could not be read to the end are added to problems.
 std::vector<QStringList> scanFileGridRows(const QString& folder, const QString& mask, bool subDirs,
-                                          const TktGridSortItems& sortKeys,
+                                          const TktGridSortItems& sortKeys, bool naturalNames,
                                           TWorkerProgress& progress, TListProblems& problems);
 
 // What a drop adds to the source list: the rows of the files to append and their paths.

@@ -108,6 +108,7 @@ void readSettingsSection(QSettings& ini, TEnvironmentSettings& s) {
     readBool(ini, QStringLiteral("PrintOptShowFullPaths"), s.PrintOptShowFullPaths);
     readBool(ini, QStringLiteral("PrintOptOmitExt"), s.PrintOptOmitExt);
     readBool(ini, QStringLiteral("AllowAddDuplicates"), s.AllowAddDuplicates);
+    readBool(ini, QStringLiteral("NaturalSortNames"), s.NaturalSortNames);
     ini.endGroup();
 }
 
@@ -171,6 +172,7 @@ void writeSettingsSection(QSettings& ini, const TEnvironmentSettings& s) {
     ini.setValue(QStringLiteral("PrintOptShowFullPaths"), settingBoolText(s.PrintOptShowFullPaths));
     ini.setValue(QStringLiteral("PrintOptOmitExt"), settingBoolText(s.PrintOptOmitExt));
     ini.setValue(QStringLiteral("AllowAddDuplicates"), settingBoolText(s.AllowAddDuplicates));
+    ini.setValue(QStringLiteral("NaturalSortNames"), settingBoolText(s.NaturalSortNames));
     ini.endGroup();
 }
 

@@ -32,6 +32,8 @@ struct TEnvironmentSettings {
     bool PrintOptShowFullPaths = false;
     bool PrintOptOmitExt = true;
     bool AllowAddDuplicates = false;
+    // The name and path columns of the file grids sort "IMG_2" before "IMG_10".
+    bool NaturalSortNames = true;
 
     // Section "Masks", most recent first. Unlimited while the program runs; 16 are read.
     QStringList Masks;

@@ -35,6 +35,7 @@ TEST(OptionsDialog, ShowsItsTextsUnclipped) {
         {"chkShowHints", "Show hints"},
         {"chkFullPathInTitleBar", "Display full path in title bar"},
         {"chkNewVersionNotify", "Automatically check for updates (requires Internet connection)"},
+        {"chkNaturalSortNames", "Sort names in natural order"},
     };
     for (const auto& r : rows) {
         QCheckBox* b = box(dialog, r.name);
@@ -50,19 +51,22 @@ TEST(OptionsDialog, ShowsItsTextsUnclipped) {
     }
 }
 
-TEST(OptionsDialog, LoadsAndStoresTheThreeValuesOnly) {
+TEST(OptionsDialog, LoadsAndStoresItsValuesOnly) {
     for (const bool on : {false, true}) {
         TEnvironmentSettings s;
         s.ShowHints = on;
         s.FullPathInTitleBar = !on;
         s.NewVersionNotify = on;
+        s.NaturalSortNames = !on;
         TFrmOption dialog(nullptr);
         dialog.Load(s);
         EXPECT_EQ(box(dialog, "chkShowHints")->isChecked(), on);
         EXPECT_EQ(box(dialog, "chkFullPathInTitleBar")->isChecked(), !on);
         EXPECT_EQ(box(dialog, "chkNewVersionNotify")->isChecked(), on);
+        EXPECT_EQ(box(dialog, "chkNaturalSortNames")->isChecked(), !on);
 
         dialog.show();
+        clickIndicator(box(dialog, "chkNaturalSortNames"));
         clickIndicator(box(dialog, "chkShowHints"));
         clickIndicator(box(dialog, "chkFullPathInTitleBar"));
         TEnvironmentSettings stored;
@@ -72,6 +76,7 @@ TEST(OptionsDialog, LoadsAndStoresTheThreeValuesOnly) {
         EXPECT_EQ(stored.ShowHints, !on);
         EXPECT_EQ(stored.FullPathInTitleBar, on);
         EXPECT_EQ(stored.NewVersionNotify, on);
+        EXPECT_EQ(stored.NaturalSortNames, on);
         EXPECT_EQ(stored.Mask, QStringLiteral("*.keep"));
         EXPECT_FALSE(stored.PrintOptOmitExt);
     }

@@ -42,6 +42,7 @@ void expectSame(const TEnvironmentSettings& a, const TEnvironmentSettings& b) {
     EXPECT_EQ(a.PrintOptShowFullPaths, b.PrintOptShowFullPaths);
     EXPECT_EQ(a.PrintOptOmitExt, b.PrintOptOmitExt);
     EXPECT_EQ(a.AllowAddDuplicates, b.AllowAddDuplicates);
+    EXPECT_EQ(a.NaturalSortNames, b.NaturalSortNames);
     EXPECT_EQ(a.Masks, b.Masks);
     EXPECT_EQ(a.RecentProjects, b.RecentProjects);
     EXPECT_EQ(a.SelFolderFilesGrid.ColumnWidths, b.SelFolderFilesGrid.ColumnWidths);
@@ -77,6 +78,7 @@ TEST(EnvironmentSettings, FirstStartGivesDefaults) {
     EXPECT_TRUE(s.PrintOptShowFileNumbers);
     EXPECT_FALSE(s.PrintOptShowFullPaths);
     EXPECT_TRUE(s.PrintOptOmitExt);
+    EXPECT_TRUE(s.NaturalSortNames);
     EXPECT_EQ(s.SelFolderFilesGrid.ColumnWidths, QList<int>({180, 110, 42, 72, 110}));
     EXPECT_EQ(s.SelFolderFilesGrid.SortOrder, QStringLiteral("0"));
     EXPECT_EQ(s.ProjectFilesGrid.ColumnWidths, QList<int>({280, 110, 42, 72, 110}));
@@ -100,6 +102,7 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     s.PrintOptShowFullPaths = true;
     s.PrintOptOmitExt = false;
     s.AllowAddDuplicates = true;
+    s.NaturalSortNames = false;
     s.Masks = {QStringLiteral("*.jpg;*.png"), QStringLiteral("@Variant(x)"), QStringLiteral("a=b")};
     s.RecentProjects = {dir.write("b project.zvp", "b"), dir.write("a,project.zvp", "a")};
     s.SelFolderFilesGrid = {{1, 2, 3, 4, 5}, QStringLiteral("2 desc;0")};
@@ -124,8 +127,8 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     // Readable for a person: plain sections, names and text forms.
     const QString text = QString::fromUtf8(dir.read("config/Zentavo Pro/1.ini"));
     for (const char* line :
-         {"[Settings]", "ShowHints=0", "IncludeSubDirs=1", "[Placement]", "Left=-1280",
-          "Right=-280", "Top=20", "Bottom=720", "Maximized=1", "[SelFolderFilesGrid]",
+         {"[Settings]", "ShowHints=0", "IncludeSubDirs=1", "NaturalSortNames=0", "[Placement]",
+          "Left=-1280", "Right=-280", "Top=20", "Bottom=720", "Maximized=1", "[SelFolderFilesGrid]",
           "Columns=\"Path;LastModifiedDate;Type;Size;CreatedDate\"", "ColumnWidths=\"1;2;3;4;5\"",
           "SortOrder=\"2 desc;0\"", "[PreviewGrid]",
           "Columns=\"FileNo;SourcePath;Action;TargetPath;Error\""})

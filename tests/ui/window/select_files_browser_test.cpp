@@ -95,26 +95,30 @@ TEST(SelectFilesBrowser, FolderHistoryUpAndTypedFolders) {
 
 TEST(SelectFilesBrowser, ScanOffTheWindowThreadKeepsWhatACancelFound) {
     TestDir dir;
-    for (const char* name : {"top1.txt", "top2.txt", "sub/s1.txt", "sub/s2.txt"})
+    for (const char* name : {"top1.txt", "top2.txt", "sub/s1.txt", "top10.txt"})
         dir.write(QString::fromLatin1(name), "x");
     TWorkerProgress progress;
     TListProblems problems;
-    const auto all =
-        scanFileGridRows(dir.path(), QString(), true, {{0, sdDescending}}, progress, problems);
-    ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(all.front().at(0), "top2.txt");
-    EXPECT_EQ(progress.Count, 4);
+    // Names in natural order, or without case as before.
+    for (const bool natural : {true, false}) {
+        const auto all = scanFileGridRows(dir.path(), QString(), true, {{0, sdDescending}}, natural,
+                                          progress, problems);
+        ASSERT_EQ(all.size(), 4u);
+        EXPECT_EQ(all.front().at(0), natural ? "top10.txt" : "top2.txt");
+        EXPECT_EQ(progress.Count, 4);
+    }
 
     // Cancelled from the start: the entry found before the scan looked at the flag stays.
     TWorkerProgress cancelled;
     cancelled.Cancel = true;
-    const auto some = scanFileGridRows(dir.path(), QString(), true, {}, cancelled, problems);
+    const auto some = scanFileGridRows(dir.path(), QString(), true, {}, true, cancelled, problems);
     ASSERT_EQ(some.size(), 1u);
     EXPECT_TRUE(some.front().at(0).startsWith(QStringLiteral("top")))
         << some.front().at(0).toStdString();
 
     TWorkerProgress none;
-    EXPECT_TRUE(scanFileGridRows(dir.file("missing"), QString(), true, {}, none, problems).empty());
+    EXPECT_TRUE(
+        scanFileGridRows(dir.file("missing"), QString(), true, {}, true, none, problems).empty());
     EXPECT_TRUE(problems.IsEmpty());
 }
 

@@ -291,6 +291,21 @@ TEST(SelectFilesList, CaptionClickSortIsRecorded) {
     EXPECT_EQ(w.project().FileList(), QStringList({"/r/b", "/r/c", "/r/a"}));
 }
 
+// The project's order, and so the numbering, follows the source list's natural order; without
+// the setting it is the order without regard to case of before.
+TEST(SelectFilesList, NamesSortInNaturalOrderWhenSet) {
+    SelectFilesWindow w;
+    w.setList({"/r/IMG_10.jpg", "/r/img_2.jpg", "/r/IMG_1.jpg"});
+    ASSERT_TRUE(w.form->Settings().NaturalSortNames);
+    w.list().CaptionClick(0, false);
+    EXPECT_EQ(w.project().FileList(),
+              QStringList({"/r/IMG_1.jpg", "/r/img_2.jpg", "/r/IMG_10.jpg"}));
+    w.form->Settings().NaturalSortNames = false;
+    w.list().SortBy(QStringLiteral("0"));
+    EXPECT_EQ(w.project().FileList(),
+              QStringList({"/r/IMG_1.jpg", "/r/IMG_10.jpg", "/r/img_2.jpg"}));
+}
+
 TEST(SelectFilesList, AddingOneFile) {
     SelectFilesWindow w;
     const QString file = w.dir.write(QStringLiteral("new.txt"), "12345");
