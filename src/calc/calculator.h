@@ -3,12 +3,14 @@
 
 #include "calc/calc_types.h"
 #include "calc/function_host.h"
+#include "calc/metadata_value.h"
 #include "calc/script_token.h"
 
 #include <QChar>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zentavo {
 
@@ -36,6 +38,7 @@ public:
     using TGetFunctionParamCountEvent =
         std::function<void(TKtCalculator& Sender, const QString& FunctionName,
                            int& FunctionParamCount, TFunctionParamDefs& FunctionParamDefs)>;
+    using TGetMetadataEvent = std::function<std::optional<TMetadataValue>(const QString& Key)>;
 
     TKtCalculator();
     ~TKtCalculator() override;
@@ -55,6 +58,9 @@ public:
     QString DecimalSeparator;
     TGetFunctionValueEvent OnGetFunctionValue;
     TGetFunctionParamCountEvent OnGetFunctionParamCount;
+    // Serves the metadata() function: the value of a key of the file being named, or none.
+    // Without a handler metadata() gives its default.
+    TGetMetadataEvent OnGetMetadata;
 
     // Evaluates a formula, or with PartialParse every formula embedded in a template. Never
     // throws: faults come back as "CalcErr-..." or "Calculation error..." texts with ResultType 0.

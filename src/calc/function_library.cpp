@@ -19,6 +19,7 @@ const FunctionTable& table() {
         addConversionFunctions(t);
         addNumeralFunctions(t);
         addRegexFunctions(t);
+        addMetadataFunctions(t);
         return t;
     }();
     return functions;

@@ -8,7 +8,7 @@
 
 // The built-in functions of the calculator: one table of names, arities, parameter definitions
 // and computations, filled by the function groups (numbers, strings, dates, files, conversions,
-// number words, regular expressions).
+// number words, regular expressions, file metadata).
 namespace zentavo {
 
 class TKtCalculator;
@@ -80,5 +80,6 @@ void addFileFunctions(FunctionTable& table);
 void addConversionFunctions(FunctionTable& table);
 void addNumeralFunctions(FunctionTable& table);
 void addRegexFunctions(FunctionTable& table);
+void addMetadataFunctions(FunctionTable& table);
 
 } // namespace zentavo

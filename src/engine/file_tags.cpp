@@ -4,6 +4,7 @@
 #include "platform/file_name.h"
 #include "platform/file_status.h"
 
+#include "tags/metadata_cache.h"
 #include "tags/mp3_id3v1_tag.h"
 #include "tags/mp3_id3v2_tag.h"
 #include "tags/tag_result.h"
@@ -70,6 +71,8 @@ std::optional<TFileTags> readFileTags(const QString& path) {
         if (id3v1.LoadFromFile(path) == kTagResultOk)
             return fromId3v1(id3v1);
     }
+    if (isTagLibAudioName(path))
+        return TMediaMetadataCache::shared().get(path, false)->AudioTag;
     return std::nullopt;
 }
 
@@ -80,6 +83,14 @@ const std::optional<TFileTags>& TFileTagCache::tags(const QString& path) {
         m_read = true;
     }
     return m_tags;
+}
+
+const TMediaMetadata& TFileTagCache::media(const QString& path, bool allKeys) {
+    if (!m_media || path != m_mediaPath || (allKeys && !m_media->HasAllKeys)) {
+        m_media = TMediaMetadataCache::shared().get(path, allKeys);
+        m_mediaPath = path;
+    }
+    return *m_media;
 }
 
 } // namespace zentavo

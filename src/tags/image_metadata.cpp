@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/image_metadata.h"
+
+#include "tags/metadata_values.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <mutex>
+
+namespace zentavo {
+
+namespace {
+
+// Values longer than this (thumbnails, maker notes, binary blocks) are cut in the list of keys.
+constexpr int kMaxKeyValueLength = 1024;
+// Keys kept at most per file.
+constexpr size_t kMaxKeys = 4096;
+
+std::mutex& xmpMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The XMP toolkit keeps global state that needs a lock when several threads read images.
+void xmpLock(void* data, bool lock) {
+    auto* mutex = static_cast<std::mutex*>(data);
+    if (lock)
+        mutex->lock();
+    else
+        mutex->unlock();
+}
+
+// The library writes warnings about damaged files to stderr, and its XMP parser needs to be set
+// up once before threads use it.
+void setUpLibrary() {
+    static const bool ready = [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize(xmpLock, &xmpMutex());
+#ifdef EXV_ENABLE_BMFF
+        Exiv2::enableBMFF(true);
+#endif
+        return true;
+    }();
+    (void)ready;
+}
+
+QString fromLibraryText(const std::string& text) {
+    QString out = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const qsizetype nul = out.indexOf(QChar(0));
+    if (nul >= 0)
+        out.truncate(nul);
+    return out.trimmed();
+}
+
+class Reader {
+public:
+    Reader(Exiv2::Image& image, TMediaMetadata& out) : m_image(image), m_out(out) {}
+
+    void read(bool allKeys) {
+        m_image.readMetadata();
+        readDate();
+        set(mfCameraMake, exifText("Exif.Image.Make"));
+        set(mfCameraModel, exifText("Exif.Image.Model"));
+        set(mfLens, firstOf({exifText("Exif.Photo.LensModel"), xmpText("Xmp.exifEX.LensModel"),
+                             xmpText("Xmp.aux.Lens")}));
+        readSize();
+        set(mfIso, exifText("Exif.Photo.ISOSpeedRatings").section(QLatin1Char(' '), 0, 0));
+        if (const auto r = exifRational("Exif.Photo.ExposureTime", 0))
+            set(mfExposure, exposureText(r->first, r->second));
+        if (const auto r = exifRational("Exif.Photo.FNumber", 0))
+            set(mfFNumber, r->second > 0 ? decimalText(r->first / r->second, 2) : QString());
+        if (const auto r = exifRational("Exif.Photo.FocalLength", 0))
+            set(mfFocalLength, r->second > 0 ? decimalText(r->first / r->second, 2) : QString());
+        set(mfGpsLatitude, gps("Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef"));
+        set(mfGpsLongitude, gps("Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef"));
+        if (allKeys)
+            readKeys();
+    }
+
+private:
+    void set(TMediaField field, const QString& value) {
+        if (!value.isEmpty() && m_out.Fields[size_t(field)].isEmpty())
+            m_out.Fields[size_t(field)] = value;
+    }
+
+    static QString firstOf(std::initializer_list<QString> values) {
+        for (const QString& v : values)
+            if (!v.isEmpty())
+                return v;
+        return {};
+    }
+
+    Exiv2::ExifData::const_iterator findExif(const char* key) const {
+        const Exiv2::ExifData& exif = m_image.exifData();
+        try {
+            return exif.findKey(Exiv2::ExifKey(key));
+        } catch (const Exiv2::AnyError&) {
+            return exif.end(); // a key this version of the library does not know
+        }
+    }
+
+    QString exifText(const char* key) const {
+        const auto it = findExif(key);
+        return it == m_image.exifData().end() ? QString() : fromLibraryText(it->toString());
+    }
+
+    QString xmpText(const char* key) const {
+        const Exiv2::XmpData& xmp = m_image.xmpData();
+        try {
+            const auto it = xmp.findKey(Exiv2::XmpKey(key));
+            return it == xmp.end() ? QString() : fromLibraryText(it->toString());
+        } catch (const Exiv2::AnyError&) {
+            return {};
+        }
+    }
+
+    std::optional<std::pair<double, double>> exifRational(const char* key, long n) const {
+        const auto it = findExif(key);
+        if (it == m_image.exifData().end() || it->count() <= n)
+            return std::nullopt;
+        const Exiv2::Rational r = it->toRational(n);
+        return std::pair<double, double>(r.first, r.second);
+    }
+
+    void readDate() {
+        const struct {
+            const char* date;
+            const char* subSeconds;
+            const char* zone;
+        } exifDates[] = {
+            {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal",
+             "Exif.Photo.OffsetTimeOriginal"},
+            {"Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized",
+             "Exif.Photo.OffsetTimeDigitized"},
+        };
+        for (const auto& keys : exifDates)
+            if (useDate(parseMediaDate(exifText(keys.date), exifText(keys.subSeconds),
+                                       exifText(keys.zone))))
+                return;
+        for (const char* key :
+             {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate",
+              "Xmp.video.DateTimeOriginal", "Xmp.video.CreationDate", "Xmp.video.CreateDate"})
+            if (useDate(parseMediaDate(xmpText(key))))
+                return;
+        // Video containers give their creation time in seconds since 1904, in UTC.
+        bool isNumber = false;
+        const qint64 seconds = xmpText("Xmp.video.DateUTC").toLongLong(&isNumber);
+        if (isNumber && seconds > 0) {
+            const QDateTime utc =
+                QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(seconds);
+            useDate(TMediaDate{utc.date(), utc.time(), {}, QStringLiteral("Z")});
+        }
+    }
+
+    bool useDate(const std::optional<TMediaDate>& date) {
+        if (!date || date->Date.year() < 1900)
+            return false;
+        m_out.Fields[mfDateTaken] = mediaDateText(*date);
+        m_out.DateTakenSerial = mediaDateSerial(*date);
+        return true;
+    }
+
+    void readSize() {
+        qint64 width = m_image.pixelWidth();
+        qint64 height = m_image.pixelHeight();
+        if (width <= 0 || height <= 0) {
+            width = exifText("Exif.Photo.PixelXDimension").toLongLong();
+            height = exifText("Exif.Photo.PixelYDimension").toLongLong();
+        }
+        if (width <= 0 || height <= 0) {
+            width = xmpText("Xmp.video.Width").toLongLong();
+            height = xmpText("Xmp.video.Height").toLongLong();
+        }
+        const int orientation = exifText("Exif.Image.Orientation").toInt();
+        if (orientation >= 1 && orientation <= 8)
+            set(mfOrientation, QString::number(orientation));
+        // Orientations 5 to 8 turn the picture by a quarter: it is shown with the sides swapped.
+        if (orientation >= 5 && orientation <= 8)
+            std::swap(width, height);
+        if (width > 0 && height > 0) {
+            set(mfWidth, QString::number(width));
+            set(mfHeight, QString::number(height));
+        }
+    }
+
+    QString gps(const char* key, const char* referenceKey) const {
+        const auto d = exifRational(key, 0);
+        const auto m = exifRational(key, 1);
+        const auto s = exifRational(key, 2);
+        if (!d || !m || !s || d->second <= 0 || m->second <= 0 || s->second <= 0)
+            return {};
+        return gpsDegreesText(d->first / d->second, m->first / m->second, s->first / s->second,
+                              exifText(referenceKey))
+            .value_or(QString());
+    }
+
+    template <typename Data> void addKeys(const Data& data) {
+        for (const auto& datum : data) {
+            if (m_out.Keys.size() >= kMaxKeys)
+                return;
+            QString value = fromLibraryText(datum.toString());
+            value.truncate(kMaxKeyValueLength);
+            m_out.Keys.emplace_back(QString::fromStdString(datum.key()), std::move(value));
+        }
+    }
+
+    void readKeys() {
+        addKeys(m_image.exifData());
+        addKeys(m_image.iptcData());
+        addKeys(m_image.xmpData());
+        // A stable sort keeps the first of repeated keys (IPTC repeats some) in front.
+        std::stable_sort(m_out.Keys.begin(), m_out.Keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    Exiv2::Image& m_image;
+    TMediaMetadata& m_out;
+};
+
+template <typename Open> void readWith(Open open, TMediaMetadata& out, bool allKeys) {
+    setUpLibrary();
+    try {
+        auto image = open();
+        if (image.get())
+            Reader(*image, out).read(allKeys);
+    } catch (...) {
+        // A damaged file: what was read before the fault is kept, the rest stays empty. The
+        // library throws its own errors, standard ones and allocation failures alike.
+    }
+}
+
+} // namespace
+
+void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys) {
+    // A file by its name only: the library would take some names for network addresses.
+    readWith(
+        [&] {
+            return Exiv2::ImageFactory::open(
+                Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(localPath.toStdString())));
+        },
+        out, allKeys);
+}
+
+void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys) {
+    readWith(
+        [&] {
+            return Exiv2::ImageFactory::open(
+                reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        },
+        out, allKeys);
+}
+
+} // namespace zentavo

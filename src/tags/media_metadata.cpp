@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/media_metadata.h"
+
+#include "platform/file_name.h"
+#include "platform/file_status.h"
+#include "tags/audio_metadata.h"
+#include "tags/image_metadata.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace zentavo {
+
+namespace {
+
+QString extensionOf(QStringView fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    return dot > slash ? fileName.sliced(dot + 1).toString().toLower() : QString();
+}
+
+// Containers both libraries read: the image library knows their dates, the audio library their
+// length.
+bool isVideoExtension(const QString& ext) {
+    static const QSet<QString> videos{QStringLiteral("mp4"), QStringLiteral("m4v"),
+                                      QStringLiteral("mov"), QStringLiteral("3gp"),
+                                      QStringLiteral("wmv"), QStringLiteral("asf")};
+    return videos.contains(ext);
+}
+
+// The formats whose tags the built-in readers read (ID3v2 in MPEG audio, WAVE, RF64 and DSF; APE
+// in ".ape"): the audio library gives only their length and bit rate.
+bool isBuiltInTagExtension(const QString& ext) {
+    static const QSet<QString> builtIn{QStringLiteral("mp3"), QStringLiteral("mp2"),
+                                       QStringLiteral("wav"), QStringLiteral("ape")};
+    return builtIn.contains(ext);
+}
+
+template <typename ReadImage, typename ReadAudio>
+TMediaMetadata readAs(QStringView fileName, bool allKeys, ReadImage readImage,
+                      ReadAudio readAudio) {
+    TMediaMetadata out;
+    out.HasAllKeys = allKeys;
+    const TMediaKind kind = mediaKindOfName(fileName);
+    if (kind != TMediaKind::Audio)
+        readImage(out);
+    if (kind != TMediaKind::Image)
+        readAudio(out);
+    return out;
+}
+
+} // namespace
+
+const QString* TMediaMetadata::key(const QString& name) const {
+    const auto it =
+        std::lower_bound(Keys.begin(), Keys.end(), name,
+                         [](const auto& entry, const QString& k) { return entry.first < k; });
+    return it != Keys.end() && it->first == name ? &it->second : nullptr;
+}
+
+TMediaKind mediaKindOfName(QStringView fileName) {
+    const QString ext = extensionOf(fileName);
+    if (isVideoExtension(ext))
+        return TMediaKind::Video;
+    return audioLibraryReadsName(fileName) ? TMediaKind::Audio : TMediaKind::Image;
+}
+
+bool isTagLibAudioName(QStringView fileName) {
+    const TMediaKind kind = mediaKindOfName(fileName);
+    return kind != TMediaKind::Image && !isBuiltInTagExtension(extensionOf(fileName));
+}
+
+TMediaMetadata readMediaMetadata(const QString& path, bool allKeys) {
+    // Only a regular file can be read without waiting: a pipe or a device named photo.jpg would
+    // hold the reader until someone writes to it.
+    if (platform::fileStatus(path).kind != platform::FileKind::File)
+        return {};
+    const QByteArray local = platform::encodeFileName(path);
+    if (local.isEmpty())
+        return {};
+    return readAs(
+        path, allKeys, [&](TMediaMetadata& out) { readImageMetadata(local, out, allKeys); },
+        [&](TMediaMetadata& out) { readAudioMetadata(local, path, out); });
+}
+
+TMediaMetadata readMediaMetadataFromBytes(const QByteArray& bytes, QStringView fileName,
+                                          bool allKeys) {
+    return readAs(
+        fileName, allKeys,
+        [&](TMediaMetadata& out) { readImageMetadataFromBytes(bytes, out, allKeys); },
+        [&](TMediaMetadata& out) { readAudioMetadataFromBytes(bytes, fileName, out); });
+}
+
+} // namespace zentavo
