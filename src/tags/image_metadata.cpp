@@ -4,6 +4,7 @@
 #include "tags/metadata_values.h"
 
 #include <exiv2/exiv2.hpp>
+#include <exiv2/quicktimevideo.hpp>
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -77,6 +78,11 @@ public:
             set(mfFocalLength, r->second > 0 ? decimalText(r->first / r->second, 2) : QString());
         set(mfGpsLatitude, gps("Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef"));
         set(mfGpsLongitude, gps("Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef"));
+        // The video readers give the length in milliseconds.
+        bool isNumber = false;
+        const double milliseconds = xmpText("Xmp.video.Duration").toDouble(&isNumber);
+        if (isNumber && milliseconds > 0)
+            set(mfDuration, decimalText(milliseconds / 1000, 3));
         if (allKeys)
             readKeys();
     }
@@ -221,10 +227,18 @@ private:
     TMediaMetadata& m_out;
 };
 
-template <typename Open> void readWith(Open open, TMediaMetadata& out, bool allKeys) {
+// Version 0.27 of the library hands images and streams over in std::auto_ptr, which the standard
+// has deprecated; its signatures leave no other way.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+template <typename MakeIo>
+void readWith(MakeIo makeIo, TMediaMetadata& out, bool allKeys, bool quickTime) {
     setUpLibrary();
     try {
-        auto image = open();
+        Exiv2::Image::AutoPtr image =
+            quickTime ? Exiv2::Image::AutoPtr(new Exiv2::QuickTimeVideo(makeIo()))
+                      : Exiv2::ImageFactory::open(makeIo());
         if (image.get())
             Reader(*image, out).read(allKeys);
     } catch (...) {
@@ -235,23 +249,23 @@ template <typename Open> void readWith(Open open, TMediaMetadata& out, bool allK
 
 } // namespace
 
-void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys) {
+void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys,
+                       bool quickTime) {
     // A file by its name only: the library would take some names for network addresses.
-    readWith(
-        [&] {
-            return Exiv2::ImageFactory::open(
-                Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(localPath.toStdString())));
-        },
-        out, allKeys);
+    readWith([&] { return Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(localPath.toStdString())); },
+             out, allKeys, quickTime);
 }
 
-void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys) {
+void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys,
+                                bool quickTime) {
     readWith(
         [&] {
-            return Exiv2::ImageFactory::open(
-                reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+            return Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(
+                reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size())));
         },
-        out, allKeys);
+        out, allKeys, quickTime);
 }
+
+#pragma GCC diagnostic pop
 
 } // namespace zentavo

@@ -9,10 +9,14 @@
 namespace zentavo {
 
 // Reads the image at the local path (its bytes as the file system names it) into the fields an
-// image gives; an image the library cannot open or parse leaves them as they are. Never throws.
-void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys);
+// image gives; an image the library cannot open or parse leaves them as they are. quickTime reads
+// the file as a QuickTime or MP4 video, whose container the library would otherwise take for a
+// HEIF-style image. Never throws.
+void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys,
+                       bool quickTime);
 
 // As readImageMetadata, for an image held in memory.
-void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys);
+void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys,
+                                bool quickTime);
 
 } // namespace zentavo

@@ -20,6 +20,13 @@ QString extensionOf(QStringView fileName) {
     return dot > slash ? fileName.sliced(dot + 1).toString().toLower() : QString();
 }
 
+// QuickTime and MP4 containers: read as videos, not as HEIF-style images.
+bool isQuickTimeExtension(const QString& ext) {
+    static const QSet<QString> videos{QStringLiteral("mp4"), QStringLiteral("m4v"),
+                                      QStringLiteral("mov"), QStringLiteral("3gp")};
+    return videos.contains(ext);
+}
+
 // Containers both libraries read: the image library knows their dates, the audio library their
 // length.
 bool isVideoExtension(const QString& ext) {
@@ -80,7 +87,10 @@ TMediaMetadata readMediaMetadata(const QString& path, bool allKeys) {
     if (local.isEmpty())
         return {};
     return readAs(
-        path, allKeys, [&](TMediaMetadata& out) { readImageMetadata(local, out, allKeys); },
+        path, allKeys,
+        [&](TMediaMetadata& out) {
+            readImageMetadata(local, out, allKeys, isQuickTimeExtension(extensionOf(path)));
+        },
         [&](TMediaMetadata& out) { readAudioMetadata(local, path, out); });
 }
 
@@ -88,7 +98,10 @@ TMediaMetadata readMediaMetadataFromBytes(const QByteArray& bytes, QStringView f
                                           bool allKeys) {
     return readAs(
         fileName, allKeys,
-        [&](TMediaMetadata& out) { readImageMetadataFromBytes(bytes, out, allKeys); },
+        [&](TMediaMetadata& out) {
+            readImageMetadataFromBytes(bytes, out, allKeys,
+                                       isQuickTimeExtension(extensionOf(fileName)));
+        },
         [&](TMediaMetadata& out) { readAudioMetadataFromBytes(bytes, fileName, out); });
 }
 

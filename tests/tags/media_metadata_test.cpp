@@ -9,6 +9,7 @@
 #include "common/temp_dir.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,35 @@ TEST(MediaMetadata, FlacGivesItsTagAndLength) {
     EXPECT_EQ((*m.AudioTag)[0], QStringLiteral("Ärtist"));
     EXPECT_EQ((*m.AudioTag)[1], "Song");
     EXPECT_EQ((*m.AudioTag)[6], "2019");
+}
+
+// A movie header (version 0) of 5 seconds, made on 2024-06-01 14:03:22 UTC.
+QByteArray tinyMp4() {
+    auto atom = [](const char* type, const QByteArray& body) -> QByteArray {
+        QByteArray out(4, '\0');
+        qToBigEndian(quint32(body.size() + 8), out.data());
+        return out + QByteArray(type, 4) + body;
+    };
+    auto be32 = [](quint32 v) {
+        QByteArray out(4, '\0');
+        qToBigEndian(v, out.data());
+        return out;
+    };
+    const quint32 created = 3800095402u; // seconds since 1904
+    QByteArray mvhd = be32(0) + be32(created) + be32(created) + be32(1000) + be32(5000) +
+                      be32(0x10000) + QByteArray("\x01\x00", 2) + QByteArray(10, '\0');
+    for (quint32 m : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
+        mvhd += be32(m);
+    mvhd += QByteArray(24, '\0') + be32(2);
+    return atom("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20)) +
+           atom("moov", atom("mvhd", mvhd)) + atom("mdat", QByteArray(16, '\0'));
+}
+
+TEST(MediaMetadata, Mp4GivesItsCreationTimeAndLength) {
+    TestDir dir;
+    const TMediaMetadata m = readMediaMetadata(dir.write("clip.mp4", tinyMp4()), false);
+    EXPECT_EQ(m.field(mfDateTaken), "2024-06-01 14:03:22Z");
+    EXPECT_EQ(m.field(mfDuration), "5");
 }
 
 TEST(MediaMetadata, CacheReadsAFileOnceUntilItChanges) {
