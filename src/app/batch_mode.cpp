@@ -3,6 +3,7 @@
 
 #include "app/batch_runs.h"
 #include "app/rules_mode.h"
+#include "app/tsv_output.h"
 
 #include "engine/execution_log.h"
 #include "engine/execution_run.h"
@@ -107,22 +108,20 @@ int DryRunRows(TZentavoProject& project, const QString& exportFile, QTextStream&
                QTextStream& err) {
     if (!CheckBeforeRun(project, err))
         return kExitFailure;
-    std::vector<TPreviewRow> rows;
     TRunOptions options;
     options.Test = true;
-    options.PreviewRows = &rows;
-    RunLoop(project, options);
-    if (!exportFile.isEmpty())
+    if (!exportFile.isEmpty()) {
+        std::vector<TPreviewRow> rows;
+        options.PreviewRows = &rows;
+        RunLoop(project, options);
         return exportRows(rows, exportFile, err);
-    out << kPreviewCaptions.join(u'\t') << '\n';
-    for (const TPreviewRow& row : rows) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            QString cell = row[i];
-            // A cell never breaks the row it stands in.
-            cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-            out << cell << (i + 1 < row.size() ? "\t" : "\n");
-        }
     }
+    // Each row is printed as soon as it is final, so that a long list is never held whole.
+    TTabSeparatedOutput lines(out);
+    lines.writeRow(std::span<const QString>(kPreviewCaptions.data(), kPreviewCaptions.size()));
+    options.PreviewSink = [&lines](TPreviewRow& row) { lines.writeRow(row); };
+    RunLoop(project, options);
+    lines.flush();
     out.flush();
     return kExitSuccess;
 }

@@ -321,9 +321,9 @@ void TExecutionRun::planBatch(int first, int batch, std::optional<TNameLookahead
     const QStringList& files = m_project.FileList();
     plans.clear();
     for (int i = first; i < std::min(int(files.size()), first + batch); ++i)
-        plans.push_back(lookahead ? lookahead->next()
-                                  : planName(m_rules, i, files[i], m_project.TargetDir(),
-                                             withSteps()));
+        plans.push_back(lookahead
+                            ? lookahead->next()
+                            : planName(m_rules, i, files[i], m_project.TargetDir(), withSteps()));
 }
 
 void TExecutionRun::journalBatch(int first, const std::vector<TPlannedName>& plans) {
@@ -406,8 +406,8 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
 }
 
 void TExecutionRun::flushPreview(bool final) {
-    const size_t end =
-        final || m_pendingRows.empty() ? m_previewBase + m_previewRows.size() : *m_pendingRows.begin();
+    const size_t end = final || m_pendingRows.empty() ? m_previewBase + m_previewRows.size()
+                                                      : *m_pendingRows.begin();
     for (; m_previewBase < end; ++m_previewBase) {
         if (m_options.PreviewSink)
             m_options.PreviewSink(m_previewRows.front());
@@ -460,6 +460,8 @@ TRunResult TExecutionRun::run() {
             size_t(fileCount));
     if (m_options.Test && withSteps && m_project.Renaming())
         m_testMoves.assign(size_t(fileCount), 0);
+    if (m_options.Test || m_project.OverwriteExisting())
+        m_writtenTargets.reserve(fileCount);
     // Each batch of files goes through the stages in turn: its names are planned, its steps are
     // handed to the journal before the first of them is taken, then its files are done, each
     // settled and logged. Names that read files are worked out each in its turn, as an earlier

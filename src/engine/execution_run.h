@@ -32,6 +32,11 @@ struct TRunOptions {
     bool ScreenLogIsXml = false;
     TLogStream* LogFile = nullptr; // already opened (unattended run); else the loop opens its own
     std::vector<TPreviewRow>* PreviewRows = nullptr;
+    // Test runs: takes each preview row, in order, as soon as nothing later can change it (a
+    // file that waits for another to move away keeps its rows, and those after them, until that
+    // one is settled), so that a long list never holds all its rows at once. Rows go here
+    // instead of to PreviewRows.
+    std::function<void(TPreviewRow& row)> PreviewSink;
     QStringList* ScreenLog = nullptr;
     TRunProgress OnProgress;
     // The overwrite question of interactive runs; no question means Yes.

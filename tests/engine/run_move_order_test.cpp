@@ -136,14 +136,27 @@ TEST(RunMoveOrder, LogHoldsEachFileOnceInTheOrderDone) {
 }
 
 // The test run shows the plan the real run follows: a target that a later or earlier file of the
-// run gives up is no clash, one held by a file that stays is.
+// run gives up is no clash, one held by a file that stays is. Rows handed on one by one as they
+// become final are the same rows, and a file's rows leave before the run ends unless it waits.
 TEST(RunMoveOrder, TestRunShowsTheSamePlan) {
-    const auto errors = [](NumberedRun& run) {
+    std::vector<size_t> handedAtProgress; // rows handed on when each file's turn came
+    const auto errors = [&handedAtProgress](NumberedRun& run) {
         std::vector<TPreviewRow> rows;
         TRunOptions options = test::realRun();
         options.Test = true;
         options.PreviewRows = &rows;
         RunLoop(run.p.project, options);
+
+        std::vector<TPreviewRow> streamed;
+        handedAtProgress.clear();
+        TRunOptions streaming = test::realRun();
+        streaming.Test = true;
+        streaming.PreviewSink = [&](TPreviewRow& row) { streamed.push_back(row); };
+        streaming.OnProgress = [&](int, int, const QString&, const QString&, bool, bool&) {
+            handedAtProgress.push_back(streamed.size());
+        };
+        RunLoop(run.p.project, streaming);
+        EXPECT_EQ(streamed, rows);
         QStringList found;
         for (const TPreviewRow& row : rows)
             if (!row[3].isEmpty())
@@ -152,6 +165,7 @@ TEST(RunMoveOrder, TestRunShowsTheSamePlan) {
     };
     NumberedRun shift({"1", "2", "3"}, 2);
     EXPECT_EQ(errors(shift), QStringList({"", "", ""}));
+    EXPECT_EQ(handedAtProgress, std::vector<size_t>({0, 0, 0})); // each waits for the next
     NumberedRun cycle({"2", "3", "1"}, 1);
     EXPECT_EQ(errors(cycle), QStringList({"", "", ""}));
     NumberedRun held({"1", "2"}, 2, {"3"});
@@ -159,6 +173,9 @@ TEST(RunMoveOrder, TestRunShowsTheSamePlan) {
     NumberedRun copies({"1", "2"}, 2);
     copies.p->SetRenaming(false);
     EXPECT_EQ(errors(copies), QStringList({"File already exists.", ""}));
+    EXPECT_EQ(handedAtProgress, std::vector<size_t>({0, 2})); // a file row and an action row
+    NumberedRun chain({"1", "2", "3", "4"}, 2);
+    EXPECT_EQ(errors(chain), QStringList({"", "", "", ""}));
     EXPECT_EQ(test::treeOf(shift.dir.path()), shift.before);
 }
 
