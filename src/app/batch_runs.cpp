@@ -45,6 +45,17 @@ int UndoRun(const QString& given, QTextStream& err) {
                 << Qt::endl;
             return kExitFailure;
         }
+        // Undoing it again would change nothing; older runs are reached by name only.
+        const TRunSummary last = summarizeRunJournal(journal);
+        if (last.State == QLatin1String("undone")) {
+            err << QStringLiteral("The last run is already undone: the run of '%1' started %2 "
+                                  "(journal '%3'). Use --undo=JOURNAL to undo an older run; "
+                                  "--runs lists them.")
+                       .arg(platform::visibleFileName(last.Project), last.Started,
+                            platform::visibleFileName(journal))
+                << Qt::endl;
+            return kExitFailure;
+        }
     }
     const TJournalUndoResult result = UndoRunJournal(journal);
     for (const QString& problem : result.Problems)

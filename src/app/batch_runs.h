@@ -9,8 +9,8 @@ namespace zentavo {
 
 // --runs: one tab-separated line per journal, newest first. Returns the exit code.
 int ListRuns(QTextStream& out, QTextStream& err);
-// --undo (given empty: the user's last run that did something) and --undo=JOURNAL. Returns the
-// exit code.
+// --undo (given empty: the user's last run that did something; a failure when that run is
+// already undone) and --undo=JOURNAL. Returns the exit code.
 int UndoRun(const QString& given, QTextStream& err);
 
 } // namespace zentavo

@@ -168,7 +168,13 @@ TEST(BatchMode, UndoAndRunsFromTheJournals) {
     EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), before);
     EXPECT_EQ(dir.read("src/a.txt"), "A");
     EXPECT_EQ(runsLine().value(3), "undone");
-    // Undoing it again changes nothing.
+    // A second --undo says which run is already undone and how to reach older ones.
+    const Outcome again = runZentavo({"--undo"});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err, "The last run is already undone: the run of '" + project + "' started " +
+                             fields[0] + " (journal '" + fields[5] +
+                             "'). Use --undo=JOURNAL to undo an older run; --runs lists them.\n");
+    // Undoing it again by name changes nothing.
     EXPECT_EQ(runZentavo({"--undo=" + fields[5]}).exitCode, 0);
     EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), before);
 
