@@ -3,12 +3,12 @@
 
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
+#include "ui/services/modal_wait.h"
 #include "ui/services/user_prompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -20,9 +20,9 @@ namespace zentavo::ui {
 
 namespace {
 
-// How often the window thread picks up the run's progress: often enough to look smooth, rare
+// The shortest time between two showings of the progress: often enough to look smooth, rare
 // enough to cost nothing.
-constexpr int kPollMs = 40;
+constexpr qint64 kProgressMs = 40;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void TRunSession::Run(TZentavoProject& project, const std::function<void()>& wor
     QThread* windowThread = QThread::currentThread();
     // A project with a parent stays where it is; the engine only reads and writes its fields.
     const bool handOver = project.parent() == nullptr && project.thread() == windowThread;
-    std::atomic_bool finished = false;
+    TModalWait wait;
     std::exception_ptr failure;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
@@ -54,37 +54,26 @@ void TRunSession::Run(TZentavoProject& project, const std::function<void()>& wor
         }
         if (handOver)
             project.moveToThread(windowThread);
-        finished = true;
-        // Wakes the window thread at once instead of at its next poll.
-        QMetaObject::invokeMethod(
-            this, [] {}, Qt::QueuedConnection);
+        wait.Finish();
     }));
     if (handOver)
         project.moveToThread(worker.get());
 
     m_cancel = false;
     m_resultsShown = false;
+    m_wait = &wait;
     if (BusyFromStart)
         setBusy(true);
     if (m_dialogParent)
         m_dialogParent->installEventFilter(this);
-    QTimer poll;
-    poll.setInterval(kPollMs);
-    connect(&poll, &QTimer::timeout, this, &TRunSession::pollProgress);
-    poll.start();
     worker->start();
     // Input waits while no dialog of the run is up: nothing may change the project under the
     // worker. The progress dialog and the questions are modal, so they alone take input.
-    while (!finished) {
-        QEventLoop::ProcessEventsFlags flags = QEventLoop::WaitForMoreEvents;
-        if (!QApplication::activeModalWidget())
-            flags |= QEventLoop::ExcludeUserInputEvents;
-        QCoreApplication::processEvents(flags);
-    }
+    wait.Exec();
     worker->wait();
+    m_wait = nullptr;
     if (m_dialogParent)
         m_dialogParent->removeEventFilter(this);
-    poll.stop();
     closeProgress();
     setBusy(false);
     if (failure)
@@ -110,6 +99,18 @@ void TRunSession::onWindowThread(const std::function<void()>& f) {
         call();
     else
         QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+}
+
+void TRunSession::askOnWindowThread(const std::function<void()>& ask) {
+    onWindowThread([this, &ask] {
+        // The progress the worker reported before it asked: without it a dialog shown later
+        // would come up over the question and take its input.
+        showProgress();
+        QWidget* parent = ProgressDialog();
+        m_prompts.SetDialogParent(parent);
+        ask();
+        m_prompts.SetDialogParent(nullptr);
+    });
 }
 
 void TRunSession::finishResults() {
@@ -147,13 +148,13 @@ bool TRunSession::AskYesNo(const QString& question) {
 
 bool TRunSession::AskOkCancel(const QString& question) {
     bool ok = false;
-    onWindowThread([&] { ok = m_prompts.AskOkCancel(question); });
+    askOnWindowThread([&] { ok = m_prompts.AskOkCancel(question); });
     return ok;
 }
 
 TOverwriteAnswer TRunSession::AskOverwrite(const QString& question) {
     TPromptAnswer answer = TPromptAnswer::Cancel;
-    onWindowThread([&] { answer = m_prompts.AskYesNoCancel(question); });
+    askOnWindowThread([&] { answer = m_prompts.AskYesNoCancel(question); });
     switch (answer) {
     case TPromptAnswer::Yes:
         return TOverwriteAnswer::Yes;
@@ -183,9 +184,22 @@ void TRunSession::Progress(int index, int fileCount, const QString& source, cons
         m_progress.Target = target;
     }
     cancel = m_cancel;
+    if (!m_progressPosted.exchange(true))
+        QMetaObject::invokeMethod(this, &TRunSession::progressPosted, Qt::QueuedConnection);
 }
 
-void TRunSession::pollProgress() {
+void TRunSession::progressPosted() {
+    const qint64 since = m_progressShown.isValid() ? m_progressShown.elapsed() : kProgressMs;
+    if (since < kProgressMs) {
+        QTimer::singleShot(kProgressMs - since, this, &TRunSession::progressPosted);
+        return;
+    }
+    showProgress();
+}
+
+void TRunSession::showProgress() {
+    // Cleared before the state is read, so that progress reported from here on posts again.
+    m_progressPosted = false;
     TProgressState progress;
     {
         const std::lock_guard lock(m_progressLock);
@@ -195,6 +209,7 @@ void TRunSession::pollProgress() {
     }
     if (m_dialogState == TDialogState::Closed)
         return;
+    m_progressShown.start();
     if (m_dialogState == TDialogState::NotShown) {
         m_dialog = new TProgressFrm(m_dialogParent);
         m_dialog->setObjectName(QStringLiteral("ProgressFrm"));
@@ -207,6 +222,8 @@ void TRunSession::pollProgress() {
         m_dialogState = TDialogState::Shown;
         setBusy(true);
         m_dialog->show();
+        if (m_wait)
+            m_wait->SetInputAccepted(true);
     }
     m_dialog->SetLine(
         0, tr("Processing file %1 of %2...").arg(progress.Index + 1).arg(progress.FileCount));
@@ -220,6 +237,8 @@ void TRunSession::closeProgress() {
         m_dialog->hide();
         delete m_dialog;
         m_dialog = nullptr;
+        if (m_wait)
+            m_wait->SetInputAccepted(false);
     }
     m_dialogState = TDialogState::Closed;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/run_controller.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -17,14 +18,16 @@ class TZentavoProject;
 }
 
 // One run (or undo of a run) of the engine off the window thread. The work runs on a worker
-// thread; every question and message it asks is put to the user on the window thread while the
-// worker waits for the answer. Its progress is picked up by the window thread a few times a
-// second and shown in the progress dialog with Cancel, so a fast run pays no more than a lock per
-// file for it. The window keeps painting meanwhile; input goes only to the progress dialog and
-// the questions.
+// thread; every question and message it asks is put to the user on the window thread, on top
+// of the progress dialog, while the worker waits for the answer. Its progress reaches the window
+// thread by a queued call that is posted only when the last one has been shown, so a fast run
+// pays no more than a lock per file for it; the window shows it at most every few hundredths of
+// a second in the progress dialog with Cancel. The window keeps painting meanwhile; input goes
+// only to the progress dialog and the questions.
 namespace zentavo::ui {
 
 class IUserPrompts;
+class TModalWait;
 class TProgressFrm;
 
 class TRunSession : public QObject, public IRunDialogs {
@@ -82,9 +85,15 @@ private:
 
     // Runs f on the window thread and waits for it; the busy cursor steps aside meanwhile.
     void onWindowThread(const std::function<void()>& f);
+    // Puts a question or message to the user on the window thread: on top of the progress
+    // dialog while the run shows one (brought up to date first), else on top of the window.
+    void askOnWindowThread(const std::function<void()>& ask);
     // Before the final message: the results, once, with the progress dialog closed.
     void finishResults();
-    void pollProgress();
+    // The queued call of Progress: shows the latest progress, or again a little later when it
+    // was shown only just now.
+    void progressPosted();
+    void showProgress();
     void closeProgress();
     void setBusy(bool busy);
 
@@ -92,7 +101,10 @@ private:
     QPointer<QWidget> m_dialogParent;
     std::mutex m_progressLock;
     TProgressState m_progress;
+    std::atomic_bool m_progressPosted = false;
+    QElapsedTimer m_progressShown;
     std::atomic_bool m_cancel = false;
+    TModalWait* m_wait = nullptr;
     TProgressFrm* m_dialog = nullptr;
     TDialogState m_dialogState = TDialogState::NotShown;
     bool m_busy = false;

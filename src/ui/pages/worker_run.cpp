@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/worker_run.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "ui/services/modal_wait.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <thread>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 namespace zentavo::ui {
 
 namespace {
 
-// How long the window thread waits for the work between two rounds of its events.
-constexpr auto kEventRound = std::chrono::milliseconds(15);
-constexpr qint64 kTickMs = 30;
+constexpr int kTickMs = 30;
 
 } // namespace
 
@@ -31,39 +29,35 @@ QString TWorkerProgress::Name() const {
 void runOffWindowThread(const std::function<void(TWorkerProgress&)>& work,
                         TWorkerProgress& progress, const std::function<void()>& show,
                         const std::function<void()>& tick, int delayMs) {
-    std::mutex mutex;
-    std::condition_variable finishedChanged;
-    bool finished = false;
-    std::thread worker([&] {
+    TModalWait wait;
+    std::atomic_bool finished = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
         work(progress);
-        const std::lock_guard lock(mutex);
         finished = true;
-        finishedChanged.notify_all();
-    });
+        wait.Finish();
+    }));
 
-    QElapsedTimer clock;
-    clock.start();
     bool shown = false;
-    qint64 lastTick = 0;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex);
-            if (finishedChanged.wait_for(lock, kEventRound, [&] { return finished; }))
-                break;
-        }
-        if (!shown && clock.elapsed() >= delayMs) {
-            shown = true;
-            if (show)
-                show();
-        }
-        if (shown && tick && clock.elapsed() - lastTick >= kTickMs) {
-            lastTick = clock.elapsed();
-            tick();
-        }
-        QCoreApplication::processEvents(shown ? QEventLoop::AllEvents
-                                              : QEventLoop::ExcludeUserInputEvents);
-    }
-    worker.join();
+    QTimer ticks;
+    ticks.setInterval(kTickMs);
+    if (tick)
+        QObject::connect(&ticks, &QTimer::timeout, tick);
+    QTimer delay;
+    delay.setSingleShot(true);
+    QObject::connect(&delay, &QTimer::timeout, [&] {
+        if (finished)
+            return;
+        shown = true;
+        if (show)
+            show();
+        wait.SetInputAccepted(true);
+        ticks.start();
+    });
+    delay.start(delayMs);
+    worker->start();
+    wait.Exec();
+    worker->wait();
+    ticks.stop();
     if (shown && tick)
         tick();
 }

@@ -31,10 +31,10 @@ private:
 };
 
 // Runs work on a worker thread and returns once it has finished. Meanwhile the calling (window)
-// thread handles its events every few milliseconds, so the window repaints and timers fire. User
-// input is held back for the first delayMs (quick work ends without a dialog flashing up); then
-// show is called once (it shows a modal progress dialog, which takes the input from there on)
-// and tick about every 30 ms while the work goes on, and once more at the end.
+// thread handles its events as they come (TModalWait), so the window repaints and timers fire.
+// User input is held back for the first delayMs (quick work ends without a dialog flashing up);
+// then show is called once (it shows a modal progress dialog, which takes the input from there
+// on) and tick about every 30 ms while the work goes on, and once more at the end.
 void runOffWindowThread(const std::function<void(TWorkerProgress&)>& work,
                         TWorkerProgress& progress, const std::function<void()>& show,
                         const std::function<void()>& tick, int delayMs = 250);

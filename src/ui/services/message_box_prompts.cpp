@@ -27,12 +27,26 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+// A message box captioned with the application title, modal to the whole application and
+// raised and activated when it shows, so that it comes out on top of whatever dialog is up (a
+// run's progress dialog) and takes the keyboard, with or without a window manager.
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title(), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 TPromptAnswer TMessageBoxPrompts::AskYesNoCancel(const QString& question) {
-    switch (QMessageBox::question(m_parent, title(), question,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                  QMessageBox::Yes)) {
+    switch (ask(parent(), QMessageBox::Question, question,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TPromptAnswer::Yes;
     case QMessageBox::No:
@@ -43,37 +57,37 @@ TPromptAnswer TMessageBoxPrompts::AskYesNoCancel(const QString& question) {
 }
 
 bool TMessageBoxPrompts::AskYesNo(const QString& question) {
-    return QMessageBox::question(m_parent, title(), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return ask(parent(), QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool TMessageBoxPrompts::AskOkCancel(const QString& question) {
-    return QMessageBox::question(m_parent, title(), question, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return ask(parent(), QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel,
+               QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void TMessageBoxPrompts::ShowError(const QString& message) {
-    QMessageBox::critical(m_parent, title(), message);
+    ask(parent(), QMessageBox::Critical, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TMessageBoxPrompts::ShowInformation(const QString& message) {
-    QMessageBox::information(m_parent, title(), message);
+    ask(parent(), QMessageBox::Information, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString TMessageBoxPrompts::AskOpenFileName(const QString& caption, const QString& startPath,
                                             const QString& filter, const QString& defaultSuffix) {
-    return runFileDialog(m_parent, QFileDialog::AcceptOpen, caption, startPath, filter,
+    return runFileDialog(parent(), QFileDialog::AcceptOpen, caption, startPath, filter,
                          defaultSuffix);
 }
 
 QString TMessageBoxPrompts::AskSaveFileName(const QString& caption, const QString& startPath,
                                             const QString& filter, const QString& defaultSuffix) {
-    return runFileDialog(m_parent, QFileDialog::AcceptSave, caption, startPath, filter,
+    return runFileDialog(parent(), QFileDialog::AcceptSave, caption, startPath, filter,
                          defaultSuffix);
 }
 
 QString TMessageBoxPrompts::AskFolder(const QString& caption, const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(m_parent, caption, startFolder);
+    return QFileDialog::getExistingDirectory(parent(), caption, startFolder);
 }
 
 } // namespace zentavo::ui

@@ -23,9 +23,13 @@ public:
     QString AskSaveFileName(const QString& caption, const QString& startPath, const QString& filter,
                             const QString& defaultSuffix) override;
     QString AskFolder(const QString& caption, const QString& startFolder) override;
+    void SetDialogParent(QWidget* parent) override { m_dialogParent = parent; }
 
 private:
+    QWidget* parent() const { return m_dialogParent ? m_dialogParent : m_parent; }
+
     QWidget* m_parent;
+    QWidget* m_dialogParent = nullptr;
 };
 
 } // namespace zentavo::ui

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Every question, message and file or folder choice the window puts to the user goes through
 // this interface: QMessageBox and the file dialogs in the program, a scripted answerer in tests.
 namespace zentavo::ui {
@@ -33,6 +35,11 @@ public:
                                     const QString& filter, const QString& defaultSuffix) = 0;
     // A folder: empty when the user cancels.
     virtual QString AskFolder(const QString& caption, const QString& startFolder) = 0;
+
+    // The window the following questions and messages belong to: they are shown modal, on top
+    // of it, with the keyboard. nullptr gives them back to the prompts' own window. Answerers
+    // that show nothing ignore it.
+    virtual void SetDialogParent(QWidget* parent) { (void)parent; }
 };
 
 } // namespace zentavo::ui

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The overwrite question of a copy run started from the real window (zentavo /e job.zvp) on a
+# virtual X display, with the openbox window manager and without one: the question comes up over
+# the run's progress dialog and takes the keyboard and the mouse, and Yes, No and Cancel each
+# reach the run, as the files on disk show. Every wait is for a window or a state to come, with a
+# generous limit; everything started here is ended and removed when the script ends.
+set -euo pipefail
+zentavo=${1:?usage: run_questions_test.sh ZENTAVO_BINARY}
+# Seconds that any one window may take to come or to go.
+limit=${ZENTAVO_WINDOW_LIMIT:-90}
+for tool in Xvfb openbox xdotool xprop; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing (scripts/deps.sh installs it)" >&2
+        exit 1
+    }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the command until it succeeds; false when the limit passes first.
+wait_for() {
+    local deadline=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# The visible windows whose title matches the pattern, one id a line.
+windows() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+# The message boxes of the program are captioned with its name alone.
+readonly box_title='^Zentavo Pro$'
+readonly progress_title='^Copying / Renaming in progress\.\.\.$'
+seen_boxes=" "
+
+# A message box not answered before, when there is one.
+new_box() {
+    local id
+    for id in $(windows "$box_title"); do
+        [[ "$seen_boxes" == *" $id "* ]] || {
+            echo "$id"
+            return 0
+        }
+    done
+    return 1
+}
+
+window_gone() {
+    ! windows "$1" | grep -qx "$2"
+}
+
+# Waits for the next message box and prints its id.
+next_box() {
+    wait_for new_box || {
+        echo "no message box came up" >&2
+        return 1
+    }
+    local id
+    id=$(new_box)
+    seen_boxes+="$id "
+    echo "$id"
+}
+
+# Answers the message box with keys typed on the keyboard, that is to the window that has the
+# input focus, and waits until it has gone.
+answer_with_keys() {
+    local id=$1
+    shift
+    xdotool key --clearmodifiers "$@"
+    wait_for window_gone "$box_title" "$id" || fail "the box did not take the keys $*"
+}
+
+# Answers the three-button overwrite question by a click on its rightmost button (Cancel) and
+# waits until it has gone. A click goes to whatever window is on top at that point.
+answer_with_click() {
+    local id=$1 width height
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    width=$WIDTH
+    height=$HEIGHT
+    xdotool mousemove --window "$id" $((width - 55)) $((height - 25)) click 1
+    wait_for window_gone "$box_title" "$id" || fail "the box did not take the click"
+}
+
+start_display() {
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    local number
+    read -r -t "$limit" number <"$work/display" || {
+        cat "$work/xvfb.log" >&2
+        exit 1
+    }
+    export DISPLAY=":$number"
+}
+
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# One copy run of a.txt, b.txt and c.txt into out/, where a.txt exists, with the overwrite
+# question answered as asked: Yes, No or Cancel.
+run_with_answer() {
+    local mode=$1 answer=$2
+    local dir="$work/$mode-$answer"
+    mkdir -p "$dir/src" "$dir/out" "$dir/home" "$dir/config" "$dir/state" "$dir/data" \
+        "$dir/cache" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    printf a >"$dir/src/a.txt"
+    printf b >"$dir/src/b.txt"
+    printf c >"$dir/src/c.txt"
+    printf old >"$dir/out/a.txt"
+    printf '%s\r\n' "object TZentavoProject" \
+        "  Files = '$dir/src/a.txt'#13#10'$dir/src/b.txt'#13#10'$dir/src/c.txt'#13#10" \
+        "  TargetDir = '$dir/out'" \
+        "  OverwriteExisting = True" \
+        "  Renaming = False" \
+        "end" >"$dir/job.zvp"
+
+    seen_boxes=" "
+    (cd "$dir" && exec env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
+        XDG_STATE_HOME="$dir/state" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
+        XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb "$zentavo" /e "$dir/job.zvp") \
+        >"$dir/out.log" 2>&1 &
+    local app=$!
+    pids+=("$app")
+
+    local id
+    # "Execute specified actions...?": OK is its default button.
+    id=$(next_box) && answer_with_keys "$id" Return
+    wait_for windows "$progress_title" || fail "$mode $answer: no progress dialog"
+    wait_for new_box || fail "$mode $answer: no overwrite question"
+    id=$(next_box) || true
+    [[ -n "$(windows "$progress_title")" ]] ||
+        fail "$mode $answer: the progress dialog is gone while the question is up"
+    case $answer in
+    Yes) answer_with_keys "$id" Return ;;
+    No) answer_with_keys "$id" n ;;
+    Cancel) answer_with_click "$id" ;;
+    esac
+    # The run's last message: the count of files processed.
+    id=$(next_box) && answer_with_keys "$id" Return
+
+    local expected
+    case $answer in
+    Yes) expected="a b c" ;;
+    No) expected="old b c" ;;
+    Cancel) expected="old" ;;
+    esac
+    local files
+    files="$(cat "$dir/out/a.txt")"
+    [[ -f "$dir/out/b.txt" ]] && files+=" $(cat "$dir/out/b.txt")"
+    [[ -f "$dir/out/c.txt" ]] && files+=" $(cat "$dir/out/c.txt")"
+    [[ "$files" == "$expected" ]] || fail "$mode $answer: out/ holds '$files', not '$expected'"
+    [[ "$(cat "$dir/src/a.txt" "$dir/src/b.txt" "$dir/src/c.txt")" == abc ]] ||
+        fail "$mode $answer: the sources changed"
+
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    unset 'pids[-1]'
+}
+
+start_display
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+pids+=("$wm_pid")
+wait_for wm_running || fail "openbox did not start"
+for answer in Yes No Cancel; do
+    run_with_answer openbox "$answer"
+done
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+unset 'pids[-1]'
+
+for answer in Yes No Cancel; do
+    run_with_answer bare "$answer"
+done
+
+if ((failures)); then
+    echo "$failures checks of the run's questions in the real window failed" >&2
+    exit 1
+fi
