@@ -54,3 +54,20 @@ install(FILES ${zentavo_completion}/zentavo.fish
         DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/translations ${CMAKE_BINARY_DIR}/translations)
+
+# The rule presets that come with the program: installed under share/zentavo/presets, and copied
+# to presets/ beside the built program, where a program run from the build folder looks for them.
+file(GLOB zentavo_presets CONFIGURE_DEPENDS ${zentavo_data}/presets/*.zvp)
+get_target_property(zentavo_program_dir zentavo BINARY_DIR)
+set(preset_copies)
+foreach(preset IN LISTS zentavo_presets)
+    get_filename_component(preset_file ${preset} NAME)
+    set(copy "${zentavo_program_dir}/presets/${preset_file}")
+    add_custom_command(OUTPUT "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${preset}" "${copy}"
+        DEPENDS "${preset}" VERBATIM)
+    list(APPEND preset_copies "${copy}")
+endforeach()
+add_custom_target(zentavo_presets ALL DEPENDS ${preset_copies})
+add_dependencies(zentavo zentavo_presets)
+install(FILES ${zentavo_presets} DESTINATION ${CMAKE_INSTALL_DATADIR}/zentavo/presets)

@@ -13,6 +13,7 @@
 #include "grid/string_grid.h"
 #include "platform/error.h"
 #include "platform/file_name.h"
+#include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 
 #include <QFileInfo>
@@ -68,6 +69,12 @@ int runEdited(const TCommandLine& line, TZentavoProject& project, QTextStream& o
     for (const QString& refused : project.RefusedFiles())
         err << platform::listEntryRefusal(refused) << QStringLiteral(" It is left out.")
             << Qt::endl;
+    if (!line.Preset.isEmpty()) {
+        // Read whole before the project changes: a preset that cannot be read changes nothing.
+        const TPresetRules rules =
+            TPresetStore(userPresetFolder(), installedPresetFolders()).Load(line.Preset);
+        project.ApplyRules(rules.FilenameActions, rules.ExtensionActions, rules.Renaming);
+    }
     if (line.ClearFiles)
         project.ClearFiles();
     for (const QString& added : line.AddFiles) {

@@ -26,7 +26,8 @@ enum class SwitchKind {
     Log,
     Plan,
     FilesFrom,
-    SaveProject
+    SaveProject,
+    Preset
 };
 
 struct Switch {
@@ -66,6 +67,7 @@ std::optional<Switch> recognise(const QString& argument) {
             {"plan", SwitchKind::Plan, false},
             {"files-from", SwitchKind::FilesFrom, false},
             {"save-project", SwitchKind::SaveProject, false},
+            {"preset", SwitchKind::Preset, true},
         };
         const QString name = body.left(eq).toLower();
         for (const auto& entry : kValued) {
@@ -170,6 +172,11 @@ void apply(TCommandLine& line, const Switch& s) {
     case SwitchKind::SaveProject:
         line.SaveProjectFile = s.Value;
         break;
+    // The project's rules are replaced before anything else is done with it.
+    case SwitchKind::Preset:
+        line.Preset = s.Value;
+        line.Silent = true;
+        break;
     }
 }
 
@@ -213,8 +220,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 QString CommandLineUsage() {
     return QStringLiteral(
         "Usage: zentavo [PROJECT.zvp | FILE... | FOLDER]\n"
-        "       zentavo /s [/clearfiles] [/addfile=FILE]... [/save] [/saveas=FILE] [/e | /test] "
-        "PROJECT.zvp\n"
+        "       zentavo /s [--preset=NAME] [/clearfiles] [/addfile=FILE]... [/save] "
+        "[/saveas=FILE]\n"
+        "               [/e | /test] PROJECT.zvp\n"
         "       zentavo --rule=LINE... [--ext-rule=LINE]... [--copy-to=DIR] [--log=FILE] "
         "[--execute]\n"
         "               [--plan=pairs|rows] [--files-from=LIST] [--save-project=FILE] [--] "
@@ -235,6 +243,9 @@ QString CommandLineUsage() {
         "order)\n"
         "  /save              save the project to its own file\n"
         "  /saveas=FILE       save the project to FILE\n"
+        "  --preset=NAME      batch mode: put the rules and the main action of the preset NAME\n"
+        "                     into the project first (the user's presets in\n"
+        "                     $XDG_DATA_HOME/zentavo/presets, then the installed ones)\n"
         "  --undo             undo the last run of this user that took a step, from its journal\n"
         "                     (also after a crash; an undo that stopped goes on where it "
         "stopped;\n"

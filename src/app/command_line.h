@@ -24,6 +24,7 @@ struct TCommandLine {
     QString UndoJournal;        // the journal of "--undo=" (trimmed); empty: the last run
     bool Runs = false;          // "--runs": list the journals of the user's runs
     QStringList PlainArguments; // every argument, when the first one is no switch
+    QString Preset;             // "--preset=" (trimmed): a batch-mode job with a preset's rules
 
     // Rules straight from the command line, without a project file.
     QStringList Rules;       // every "--rule=" (untrimmed, empty ones too), in order

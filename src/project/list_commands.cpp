@@ -110,4 +110,20 @@ void TRemoveAllListCommand::Undo() {
     change([this](QStringList& list) { list = std::move(FLines); });
 }
 
+int TApplyRulesCommand::Execute() {
+    if (!FProject) {
+        return 0;
+    }
+    for (auto [kind, lines] : {std::pair{TProjectListKind::FilenameActions, &FActions},
+                               std::pair{TProjectListKind::ExtensionActions, &FExtActions}}) {
+        TProjectListAccess::list(*FProject, kind).swap(*lines);
+        TProjectListAccess::changed(*FProject, kind);
+    }
+    const bool renaming = FProject->Renaming();
+    const TProjectLock lock(*FProject);
+    FProject->SetRenaming(FRenaming);
+    FRenaming = renaming;
+    return 0;
+}
+
 } // namespace zentavo

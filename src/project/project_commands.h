@@ -179,6 +179,25 @@ public:
                                    AActionIndex) {}
 };
 
+// The rules of a preset put in place of the project's in one edit: both action lists (an empty
+// list included) and the main action. Execute, Undo and Redo exchange them with the stored ones.
+class TApplyRulesCommand : public TProjectCommand {
+public:
+    TApplyRulesCommand(TZentavoProject* AProject, QStringList AActions, QStringList AExtActions,
+                       bool ARenaming)
+        : TProjectCommand(AProject), FActions(std::move(AActions)),
+          FExtActions(std::move(AExtActions)), FRenaming(ARenaming) {}
+    int Execute() override;
+    void Undo() override { Execute(); }
+    void Redo() override { Execute(); }
+    QString GetData() const override { return QStringLiteral("Type=ApplyRules"); }
+
+private:
+    QStringList FActions;
+    QStringList FExtActions;
+    bool FRenaming;
+};
+
 class TSetActionsCommand : public TSetListCommand {
 public:
     TSetActionsCommand(TZentavoProject* AProject, QStringList AActions)

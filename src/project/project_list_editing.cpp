@@ -45,6 +45,11 @@ void TZentavoProject::RemoveAllExtActions() {
     record(std::make_shared<TRemoveAllExtActionsCommand>(this));
 }
 
+void TZentavoProject::ApplyRules(const QStringList& AActionList, const QStringList& AExtActionList,
+                                 bool ARenaming) {
+    record(std::make_shared<TApplyRulesCommand>(this, AActionList, AExtActionList, ARenaming));
+}
+
 void TZentavoProject::SetFiles(const QStringList& AFileList, bool AUndoRedoReloadList) {
     record(std::make_shared<TSetFilesCommand>(this, AFileList, AUndoRedoReloadList));
 }

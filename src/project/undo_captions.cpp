@@ -51,6 +51,8 @@ const CommandType kCommandTypes[] = {
      QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove Extension Actions"))},
     {QLatin1StringView("RemoveAllExtActions"),
      QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Remove All Extension Actions"))},
+    {QLatin1StringView("ApplyRules"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Apply Preset"))},
 };
 constexpr int kPropertyTypes = 3;
 

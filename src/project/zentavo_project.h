@@ -163,6 +163,9 @@ public:
     void RemoveExtActions(const QStringList& AActionList);
     void RemoveAllExtActions();
     void SetFiles(const QStringList& AFileList, bool AUndoRedoReloadList = false);
+    // Both action lists (empty ones too) and the main action at once, as one edit.
+    void ApplyRules(const QStringList& AActionList, const QStringList& AExtActionList,
+                    bool ARenaming);
     void AddFiles(const QStringList& AFileList);
     // Entries of the form position, "=", path, position 0-based in FileList.
     void RemoveFiles(const QStringList& AFileList);

@@ -3,6 +3,7 @@
 #include "common/raw_tree.h"
 #include "common/temp_dir.h"
 #include "platform/file_name.h"
+#include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 
 #include <QDir>
@@ -364,4 +365,37 @@ TEST(BatchMode, FolderVariablesNumberEachFolder) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const QString& name : expected)
         EXPECT_TRUE(QFileInfo::exists(dir.file("tree/" + name))) << name.toStdString();
+}
+
+// A preset's rules replace the project's before the run; a preset that is missing or cannot be
+// read ends the job with exit code 2 and leaves the project and its files as they were.
+TEST(BatchMode, PresetRulesReplaceTheProjectsRules) {
+    TestDir dir;
+    const QString project = writeProject(dir, true);
+    const QByteArray saved = dir.read("job.zvp");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file("data")));
+    TPresetStore(dir.file("data/zentavo/presets"), {})
+        .Save("Shout", {{"TO_UPPER"}, {"CHANGE_EXTENSION:TXT;"}, true});
+    dir.write("data/zentavo/presets/Broken.zvp", "object TZentavoProject\r\n  Fil");
+
+    const Outcome dry = runZentavo({"--preset=Shout", "--dry-run", project});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains(dir.file("src/A.TXT"))) << dry.out.toStdString();
+    EXPECT_FALSE(dry.out.contains("01_a")) << dry.out.toStdString();
+    for (const char* name : {"Missing", "Broken", "../x"}) {
+        const Outcome refused = runZentavo({"/s", "--preset=" + QString::fromLatin1(name), "/e",
+                                            "/saveas=" + dir.file("edited.zvp"), project});
+        EXPECT_EQ(refused.exitCode, 2) << name;
+        EXPECT_TRUE(refused.err.contains("preset")) << refused.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.file("edited.zvp")));
+    }
+    const Outcome run = runZentavo({"/s", "--preset=Shout", "/e", project});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.file("src")).entryList(QDir::Files), QStringList({"A.TXT", "B.TXT"}));
+    EXPECT_EQ(dir.read("job.zvp"), saved); // the project file keeps its own rules
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
 }

@@ -18,6 +18,12 @@ TEST(CommandLine, SwitchesAndTheProjectFile) {
     EXPECT_EQ(line.AddFiles, QStringList({"/a/B.txt", "c.txt"}));
     EXPECT_EQ(line.ProjectFile, "/home/me/job.zvp"); // an absolute path is no switch
     EXPECT_TRUE(line.PlainArguments.isEmpty());
+
+    // A preset makes a batch-mode job of its own.
+    const TCommandLine preset = ParseCommandLine({"--Preset= Photos by date ", "/test", "j.zvp"});
+    EXPECT_EQ(preset.Preset, "Photos by date");
+    EXPECT_TRUE(preset.Silent);
+    EXPECT_EQ(preset.ProjectFile, "j.zvp");
 }
 
 TEST(CommandLine, RulesOfRecognition) {

@@ -25,6 +25,9 @@ for file in \
     share/icons/hicolor/scalable/apps/zentavo.svg \
     share/man/man1/zentavo.1.gz \
     share/zentavo/translations/zentavo_uk.qm \
+    "share/zentavo/presets/Photos by date taken.zvp" \
+    "share/zentavo/presets/Music by track and title.zvp" \
+    "share/zentavo/presets/Tidy up names.zvp" \
     share/kio/servicemenus/org.example.zentavo.rename.desktop \
     share/nautilus-python/extensions/zentavo_rename.py \
     share/nemo/actions/zentavo-rename.nemo_action \
@@ -45,6 +48,16 @@ done
 # The program finds its translations relative to itself: ../share/zentavo/translations.
 [[ -f "$(dirname "$prefix/bin/zentavo")/../share/zentavo/translations/zentavo_uk.qm" ]] ||
     fail "the translations are not where the installed program looks"
+
+# The installed program finds its presets relative to itself, with no preset of the user's.
+work=$(mktemp -d)
+trap 'rm -rf "$prefix" "$work"' EXIT
+touch "$work/My Photo.JPG"
+printf '\xef\xbb\xbfobject TZentavoProject\r\n  Files = %s#13#10\r\nend\r\n' \
+    "'$work/My Photo.JPG'" >"$work/job.zvp"
+out=$(XDG_DATA_HOME="$work/data" "$prefix/bin/zentavo" "--preset=Tidy up names" --dry-run \
+    "$work/job.zvp" 2>&1) || fail "the installed program cannot apply an installed preset: $out"
+[[ "$out" == *"$work/My_Photo.jpg"* ]] || fail "the installed preset gave: $out"
 
 version=$("$prefix/bin/zentavo" --version) || fail "the installed zentavo --version failed"
 [[ "$version" == "Zentavo Pro "* ]] || fail "zentavo --version printed '$version'"

@@ -3,6 +3,7 @@
 #include "project/project_error.h"
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
+#include "project_error_text.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -10,15 +11,6 @@
 using namespace zentavo;
 
 namespace {
-
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ProjectError& e) {
-        return e.message().toStdString();
-    }
-    return "no error";
-}
 
 QStringList numbered(int count) {
     QStringList list;
@@ -32,19 +24,19 @@ QStringList numbered(int count) {
 
 TEST(UndoRedoManager, MisuseRaisesTheFourErrors) {
     TUndoRedoManager manager;
-    EXPECT_EQ(errorOf([&] { manager.EndTransaction(); }),
+    EXPECT_EQ(projectErrorOf([&] { manager.EndTransaction(); }),
               "Unmatched TUndoRedoManager.BeginTransaction and EndTransaction");
     manager.BeginTransaction();
-    EXPECT_EQ(errorOf([&] { manager.Undo(); }), "Cannot undo while in Transaction");
-    EXPECT_EQ(errorOf([&] { manager.Redo(); }), "Cannot Redo while in Transaction");
+    EXPECT_EQ(projectErrorOf([&] { manager.Undo(); }), "Cannot undo while in Transaction");
+    EXPECT_EQ(projectErrorOf([&] { manager.Redo(); }), "Cannot Redo while in Transaction");
     manager.EndTransaction();
     EXPECT_FALSE(manager.CanUndo()) << "an empty group is not filed";
 
     TUndoRedoCommandGroup group;
-    EXPECT_EQ(errorOf([&] { group.Redo(); }),
+    EXPECT_EQ(projectErrorOf([&] { group.Redo(); }),
               "Must call TUndoRedoCommandGroup.Undo before calling Redo.");
     group.Undo();
-    EXPECT_EQ(errorOf([&] { group.Undo(); }), "TUndoRedoCommandGroup.Undo already called");
+    EXPECT_EQ(projectErrorOf([&] { group.Undo(); }), "TUndoRedoCommandGroup.Undo already called");
 }
 
 TEST(UndoRedoManager, TransactionsGroupCommandsUnderOneDescription) {
@@ -277,7 +269,8 @@ TEST(ProjectUndo, FailingCommandsAreRecordedAndLeaveTheListIntact) {
     EXPECT_EQ(project.UndoRedoManager().UndoList().size(), 2u);
     project.Undo();
     EXPECT_EQ(project.FilenameActionList(), QStringList({"A;"}));
-    EXPECT_EQ(errorOf([&] { project.ReplaceAction("X;", 5); }), "List index out of bounds (5)");
+    EXPECT_EQ(projectErrorOf([&] { project.ReplaceAction("X;", 5); }),
+              "List index out of bounds (5)");
     EXPECT_EQ(undoCaption(project), "Undo (Replace Action)");
     // A set of an empty list changes nothing, and neither does its undo.
     project.SetActions({});
