@@ -400,7 +400,7 @@ void TSelectFilesPage::Randomize() {
     const QString currentPath = m_sourceGrid->Cells(fgcPath, m_sourceGrid->Row());
     m_sourceGrid->Unsort();
     std::vector<QStringList> rows = dataRows(*m_sourceGrid);
-    std::mt19937_64 random(quint64(QDateTime::currentMSecsSinceEpoch()));
+    std::mt19937_64 random{quint64(QDateTime::currentMSecsSinceEpoch())};
     std::uniform_int_distribution<size_t> pick(0, rows.size() - 1);
     for (size_t i = 0; i < rows.size(); ++i)
         std::swap(rows[pick(random)], rows[pick(random)]);
