@@ -33,12 +33,18 @@ check() { # check DESCRIPTION COMMAND: the command runs in the root and must suc
 
 echo "== the desktop's tools, then the package with the dependencies it names"
 quietly "apt-get update -qq && apt-get install -y -qq --no-install-recommends man-db \
-    desktop-file-utils shared-mime-info"
+    desktop-file-utils shared-mime-info appstream bash-completion python3"
 quietly "apt-get install -y -qq /tmp/zentavo.deb"
 
 check "zentavo --version" 'zentavo --version | grep -q "^Zentavo Pro "'
 check "the batch mode ends with 1 for a missing project" \
     'zentavo /s /tmp/missing.zvp 2>/dev/null; test $? -eq 1'
+check "--version names the licence" 'zentavo --version | grep -q "GNU GPL version 3 or later"'
+check "rules straight from the command line rename, and undo" \
+    'mkdir /tmp/rules && cd /tmp/rules && touch IMG_1.JPG &&
+     test "$(zentavo --rule=TO_LOWER --ext-rule=TO_LOWER IMG_1.JPG)" = "$(printf "IMG_1.JPG\timg_1.jpg")" &&
+     zentavo --rule=TO_LOWER --ext-rule=TO_LOWER IMG_1.JPG --execute && test -f img_1.jpg &&
+     zentavo --undo && test -f IMG_1.JPG'
 check "the window starts (offscreen) and stays up" \
     'QT_QPA_PLATFORM=offscreen timeout 5 zentavo >/dev/null 2>&1; test $? -eq 124'
 check "the desktop entry validates" \
@@ -48,6 +54,23 @@ check ".zvp files are a type of their own, opened by zentavo" \
      grep -q "^application/x-zentavo-project=.*org.example.zentavo.desktop" \
          /usr/share/applications/mimeinfo.cache'
 check "man zentavo" 'man -w zentavo >/dev/null && MANWIDTH=80 man zentavo 2>&1 | grep -q "^EXIT STATUS"'
+check "the software centre's catalogue knows the program by its metadata" \
+    'appstreamcli validate --no-net /usr/share/metainfo/org.example.zentavo.metainfo.xml >/dev/null &&
+     appstreamcli refresh-cache --force >/dev/null 2>&1;
+     appstreamcli get org.example.zentavo | grep -q "^Summary: Rename, copy and move files"'
+check "the file managers' actions run /usr/bin/zentavo" \
+    'grep -qx "Exec=/usr/bin/zentavo %F" /usr/share/kio/servicemenus/org.example.zentavo.rename.desktop &&
+     grep -qx "Exec=/usr/bin/zentavo %F" /usr/share/nemo/actions/zentavo-rename.nemo_action &&
+     grep -q "<command>/usr/bin/zentavo %F</command>" /usr/share/zentavo/file-manager/thunar-uca.xml &&
+     grep -qx "ZENTAVO = \"/usr/bin/zentavo\"" /usr/share/nautilus-python/extensions/zentavo_rename.py &&
+     python3 -c "import ast, sys; ast.parse(open(sys.argv[1]).read())" \
+         /usr/share/nautilus-python/extensions/zentavo_rename.py'
+check "bash loads the completion; zsh and fish find theirs" \
+    'source /usr/share/bash-completion/bash_completion && __load_completion zentavo &&
+     complete -p zentavo | grep -q _zentavo && test -f /usr/share/zsh/vendor-completions/_zentavo &&
+     test -f /usr/share/fish/vendor_completions.d/zentavo.fish'
+check "the copyright file gives the GPL, version 3 or later" \
+    'grep -q "^License: GPL-3+$" /usr/share/doc/zentavo/copyright'
 check "the icon in the hicolor theme" 'test -f /usr/share/icons/hicolor/48x48/apps/zentavo.png'
 check "the Ukrainian translation" 'test -f /usr/share/zentavo/translations/zentavo_uk.qm'
 
@@ -55,7 +78,12 @@ echo "== removal"
 quietly "dpkg -r zentavo"
 check "nothing of the package is left" \
     'for f in /usr/bin/zentavo /usr/share/applications/org.example.zentavo.desktop /usr/share/zentavo \
-         /usr/share/man/man1/zentavo.1.gz; do test ! -e "$f" || exit 1; done &&
+         /usr/share/man/man1/zentavo.1.gz /usr/share/metainfo/org.example.zentavo.metainfo.xml \
+         /usr/share/kio/servicemenus/org.example.zentavo.rename.desktop \
+         /usr/share/nautilus-python/extensions/zentavo_rename.py \
+         /usr/share/nemo/actions/zentavo-rename.nemo_action \
+         /usr/share/bash-completion/completions/zentavo /usr/share/zsh/vendor-completions/_zentavo \
+         /usr/share/fish/vendor_completions.d/zentavo.fish; do test ! -e "$f" || exit 1; done &&
      ! grep -q zentavo /usr/share/mime/globs2 /usr/share/applications/mimeinfo.cache'
 
 if ((failures)); then
