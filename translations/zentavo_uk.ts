@@ -105,6 +105,74 @@
         <translation>Розмір файлу в КБ</translation>
     </message>
     <message>
+        <source>Photo or video date taken, else last modified date</source>
+        <translation>Дата зйомки фото чи відео, інакше дата зміни</translation>
+    </message>
+    <message>
+        <source>Latitude where the photo was taken, in decimal degrees (south below 0)</source>
+        <translation>Широта місця зйомки в десяткових градусах (південна менша за 0)</translation>
+    </message>
+    <message>
+        <source>Longitude where the photo was taken, in decimal degrees (west below 0)</source>
+        <translation>Довгота місця зйомки в десяткових градусах (західна менша за 0)</translation>
+    </message>
+    <message>
+        <source>Maker of the camera that took the photo</source>
+        <translation>Виробник камери, якою зроблено фото</translation>
+    </message>
+    <message>
+        <source>Model of the camera that took the photo</source>
+        <translation>Модель камери, якою зроблено фото</translation>
+    </message>
+    <message>
+        <source>Date and time the photo or video was taken, for format_date_time</source>
+        <translation>Дата й час зйомки фото чи відео, для format_date_time</translation>
+    </message>
+    <message>
+        <source>Exposure time in seconds, e.g. 1/250</source>
+        <translation>Витримка в секундах, напр. 1/250</translation>
+    </message>
+    <message>
+        <source>Aperture as an f-number, e.g. 2.8</source>
+        <translation>Діафрагма як f-число, напр. 2.8</translation>
+    </message>
+    <message>
+        <source>Focal length in millimetres</source>
+        <translation>Фокусна відстань у міліметрах</translation>
+    </message>
+    <message>
+        <source>Picture height in pixels, as shown</source>
+        <translation>Висота зображення в пікселях, як його показано</translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation>Світлочутливість ISO</translation>
+    </message>
+    <message>
+        <source>Lens model</source>
+        <translation>Модель об’єктива</translation>
+    </message>
+    <message>
+        <source>Exif orientation, 1 to 8</source>
+        <translation>Орієнтація Exif, від 1 до 8</translation>
+    </message>
+    <message>
+        <source>Picture width in pixels, as shown</source>
+        <translation>Ширина зображення в пікселях, як його показано</translation>
+    </message>
+    <message>
+        <source>Audio bit rate in kbit/s</source>
+        <translation>Бітрейт звуку в кбіт/с</translation>
+    </message>
+    <message>
+        <source>Length of a video or audio file in seconds</source>
+        <translation>Тривалість відео чи аудіо в секундах</translation>
+    </message>
+    <message>
+        <source>Any Exif, IPTC or XMP key or variable name of the file, else Default</source>
+        <translation>Будь-який ключ Exif, IPTC чи XMP або змінна файлу, інакше Default</translation>
+    </message>
+    <message>
         <source>Projects (*.zvp)</source>
         <translation>Проєкти (*.zvp)</translation>
     </message>
@@ -421,10 +489,6 @@ Do you want to open log file?</source>
         <translation>Вилучити всі дії для розширень</translation>
     </message>
     <message>
-        <source>Apply Preset</source>
-        <translation>Застосування набору</translation>
-    </message>
-    <message>
         <source>Change %1</source>
         <translation>Змінити %1</translation>
     </message>
@@ -435,6 +499,10 @@ Do you want to open log file?</source>
     <message>
         <source>Redo</source>
         <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Apply Preset</source>
+        <translation>Застосування набору</translation>
     </message>
 </context>
 <context>
@@ -450,6 +518,10 @@ Do you want to open log file?</source>
     <message>
         <source>Renames, copies and moves files in batches by ordered rules, with preview, logs and undo.</source>
         <translation>Перейменовує, копіює та переміщує файли пакетами за впорядкованими правилами, з попереднім переглядом, журналами й відкотом.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it. It comes with no warranty.</source>
+        <translation>Вільна програма за ліцензією GNU General Public License версії 3 або новішої: її можна поширювати й змінювати. Вона не має жодної гарантії.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1181,6 +1253,53 @@ Do you want to open log file?</source>
     </message>
 </context>
 <context>
+    <name>zentavo::ui::TPresetsDialog</name>
+    <message>
+        <source>Manage Presets</source>
+        <translation>Керування наборами правил</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Перей&amp;менувати...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>В&amp;идалити</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Presets installed with the program cannot be renamed or deleted; save one under a new name to change it.</source>
+        <translation>Набори, встановлені разом із програмою, не можна перейменувати чи видалити; щоб змінити такий набір, збережіть його під новою назвою.</translation>
+    </message>
+    <message>
+        <source> (installed)</source>
+        <translation> (встановлений)</translation>
+    </message>
+    <message>
+        <source> (cannot be read)</source>
+        <translation> (не вдається прочитати)</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Перейменування набору</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Нова назва набору:</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Видалити набір «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>zentavo::ui::TProgressFrm</name>
     <message>
         <source>Cancel</source>
@@ -1307,6 +1426,53 @@ Do you want to open log file?</source>
     <message>
         <source>Remove all actions from the list?</source>
         <translation>Вилучити всі дії зі списку?</translation>
+    </message>
+</context>
+<context>
+    <name>zentavo::ui::TRulesPresets</name>
+    <message>
+        <source>Save Rules as Preset...</source>
+        <translation>Зберегти правила як набір...</translation>
+    </message>
+    <message>
+        <source>Save the rules and the main action under a name, to use them again</source>
+        <translation>Зберегти правила й основну дію під назвою, щоб використати їх знову</translation>
+    </message>
+    <message>
+        <source>Apply Preset</source>
+        <translation>Застосувати набір</translation>
+    </message>
+    <message>
+        <source>Manage Presets...</source>
+        <translation>Керування наборами...</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Набори</translation>
+    </message>
+    <message>
+        <source>Rule presets: save these rules, or put saved ones in their place</source>
+        <translation>Набори правил: збережіть ці правила або поставте на їхнє місце збережені</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (не вдається прочитати)</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+    <message>
+        <source>Save Rules as Preset</source>
+        <translation>Збереження правил як набору</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Назва набору:</translation>
+    </message>
+    <message>
+        <source>A preset named &apos;%1&apos; already exists. Replace it?</source>
+        <translation>Набір із назвою «%1» уже існує. Замінити його?</translation>
     </message>
 </context>
 <context>

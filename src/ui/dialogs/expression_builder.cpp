@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -178,6 +179,17 @@ QWidget* TExprFrm::createLists() {
     m_tabs->addTab(m_functions, tr("Available functions"));
     m_tabs->addTab(m_operators, tr("Operators"));
     m_tabs->addTab(m_predefined, tr("Predefined expressions"));
+    // The metadata variables and metadata() say in one line what they give.
+    m_description = new QLabel;
+    m_description->setObjectName(QStringLiteral("LblItemDescription"));
+    m_description->setWordWrap(true);
+    for (int row = 0; row < m_functions->count(); ++row) {
+        QListWidgetItem* item = m_functions->item(row);
+        item->setToolTip(expressionItemDescription(item->text()));
+    }
+    connect(m_functions, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        m_description->setText(item ? expressionItemDescription(item->text()) : QString());
+    });
 
     m_add = new QPushButton(tr("Add"));
     m_add->setObjectName(QStringLiteral("BtnAdd"));
@@ -191,7 +203,10 @@ QWidget* TExprFrm::createLists() {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_tabs, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(m_tabs, 1);
+    listColumn->addWidget(m_description);
+    layout->addLayout(listColumn, 1);
     layout->addLayout(addColumn);
     return box;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -72,6 +73,7 @@ private:
     TSynKTZScriptSyn* m_lexer = nullptr;
     QTabWidget* m_tabs = nullptr;
     QListWidget* m_functions = nullptr;
+    QLabel* m_description = nullptr;
     QListWidget* m_operators = nullptr;
     QListWidget* m_predefined = nullptr;
     QPushButton* m_add = nullptr;

@@ -19,7 +19,22 @@ QStringList expressionFunctionItems() {
         QStringLiteral("<FOLDER_FILECOUNT>"),
         QStringLiteral("<FOLDER_FILENO>"),
         QStringLiteral("<FOLDER_NAME>"),
+        QStringLiteral("<GPS_LATITUDE>"),
+        QStringLiteral("<GPS_LONGITUDE>"),
+        QStringLiteral("<IMAGE_CAMERA_MAKE>"),
+        QStringLiteral("<IMAGE_CAMERA_MODEL>"),
+        QStringLiteral("<IMAGE_DATE_TAKEN>"),
+        QStringLiteral("<IMAGE_EXPOSURE>"),
+        QStringLiteral("<IMAGE_FNUMBER>"),
+        QStringLiteral("<IMAGE_FOCAL_LENGTH>"),
+        QStringLiteral("<IMAGE_HEIGHT>"),
+        QStringLiteral("<IMAGE_ISO>"),
+        QStringLiteral("<IMAGE_LENS>"),
+        QStringLiteral("<IMAGE_ORIENTATION>"),
+        QStringLiteral("<IMAGE_WIDTH>"),
         QStringLiteral("<INITIAL_NAME>"),
+        QStringLiteral("<MEDIA_BITRATE>"),
+        QStringLiteral("<MEDIA_DURATION>"),
         QStringLiteral("<MP3TAG_ALBUM>"),
         QStringLiteral("<MP3TAG_ARTIST>"),
         QStringLiteral("<MP3TAG_COMMENT>"),
@@ -64,6 +79,7 @@ QStringList expressionFunctionItems() {
         QStringLiteral("ln(x)"),
         QStringLiteral("lower(Str)"),
         QStringLiteral("lpad(Str, Count, Char)"),
+        QStringLiteral("metadata(Key, Default)"),
         QStringLiteral("number_to_words(x, Language, Options)"),
         QStringLiteral("ordinal_number(x, Language, Case, Gender)"),
         QStringLiteral("parse(x)"),
@@ -122,7 +138,49 @@ QList<TPredefinedExpression> predefinedExpressions() {
         {QObject::tr("File number within its folder (001, 002, ...)"),
          QStringLiteral("lpad(to_string(<FOLDER_FILENO>), 3, '0')")},
         {QObject::tr("File size in Kb"), QStringLiteral("round(file_size(<FILE_PATH>) / 1024)")},
+        {QObject::tr("Photo or video date taken, else last modified date"),
+         QStringLiteral("format_date_time(metadata('IMAGE_DATE_TAKEN', "
+                        "file_last_modified(<FILE_PATH>)), '%DATE_FORMAT%')")},
     };
+}
+
+QString expressionItemDescription(const QString& item) {
+    static const struct {
+        const char* item;
+        const char* description;
+    } descriptions[] = {
+        {"<GPS_LATITUDE>",
+         QT_TRANSLATE_NOOP(
+             "QObject", "Latitude where the photo was taken, in decimal degrees (south below 0)")},
+        {"<GPS_LONGITUDE>",
+         QT_TRANSLATE_NOOP(
+             "QObject", "Longitude where the photo was taken, in decimal degrees (west below 0)")},
+        {"<IMAGE_CAMERA_MAKE>",
+         QT_TRANSLATE_NOOP("QObject", "Maker of the camera that took the photo")},
+        {"<IMAGE_CAMERA_MODEL>",
+         QT_TRANSLATE_NOOP("QObject", "Model of the camera that took the photo")},
+        {"<IMAGE_DATE_TAKEN>",
+         QT_TRANSLATE_NOOP("QObject",
+                           "Date and time the photo or video was taken, for format_date_time")},
+        {"<IMAGE_EXPOSURE>", QT_TRANSLATE_NOOP("QObject", "Exposure time in seconds, e.g. 1/250")},
+        {"<IMAGE_FNUMBER>", QT_TRANSLATE_NOOP("QObject", "Aperture as an f-number, e.g. 2.8")},
+        {"<IMAGE_FOCAL_LENGTH>", QT_TRANSLATE_NOOP("QObject", "Focal length in millimetres")},
+        {"<IMAGE_HEIGHT>", QT_TRANSLATE_NOOP("QObject", "Picture height in pixels, as shown")},
+        {"<IMAGE_ISO>", QT_TRANSLATE_NOOP("QObject", "ISO speed")},
+        {"<IMAGE_LENS>", QT_TRANSLATE_NOOP("QObject", "Lens model")},
+        {"<IMAGE_ORIENTATION>", QT_TRANSLATE_NOOP("QObject", "Exif orientation, 1 to 8")},
+        {"<IMAGE_WIDTH>", QT_TRANSLATE_NOOP("QObject", "Picture width in pixels, as shown")},
+        {"<MEDIA_BITRATE>", QT_TRANSLATE_NOOP("QObject", "Audio bit rate in kbit/s")},
+        {"<MEDIA_DURATION>",
+         QT_TRANSLATE_NOOP("QObject", "Length of a video or audio file in seconds")},
+        {"metadata(Key, Default)",
+         QT_TRANSLATE_NOOP("QObject",
+                           "Any Exif, IPTC or XMP key or variable name of the file, else Default")},
+    };
+    for (const auto& d : descriptions)
+        if (item == QLatin1String(d.item))
+            return QObject::tr(d.description);
+    return QString();
 }
 
 QString predefinedExpressionText(const QString& item, const QString& datePattern) {
@@ -167,7 +225,7 @@ QString expressionKeywordText() {
         "extract_file_text,length,trim,trim_left,trim_right,remove_digits,digits_only,char,substr,"
         "string_replace,lpad,rpad,to_string,to_number,upper,lower,capitalize,pretty,rgb,parse,"
         "number_to_words,ordinal_number,quantitative_numeral,iif,regex_match,regex_replace,"
-        "regex_extract,");
+        "regex_extract,metadata,");
 }
 
 TExpressionInsertion expressionInsertion(const QString& editorText, int caret,

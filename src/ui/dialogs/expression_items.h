@@ -11,6 +11,9 @@ namespace zentavo::ui {
 
 // The items of the "Available functions" list, in display order.
 QStringList expressionFunctionItems();
+// A one-line description of an item of the "Available functions" list, translated; empty for
+// items without one.
+QString expressionItemDescription(const QString& item);
 // The items of the "Operators" list, in display order.
 QStringList expressionOperatorItems();
 // The operators of the row of buttons above the lists.

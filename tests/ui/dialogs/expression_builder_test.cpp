@@ -11,6 +11,7 @@
 #include "ui/dialogs/scintilla.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +56,8 @@ TEST(ExpressionBuilder, OkChecksTheTextAndSelectsWhatIsWrong) {
     const Row rows[] = {
         {"upper(<CURRENT_NAME>)", nullptr, nullptr},
         {"<MP3TAG_YEAR>", nullptr, nullptr},
+        {"format_date_time(<Image_Date_Taken>, 'yyyy') + metadata('Xmp.dc.title', <GPS_LATITUDE>)",
+         nullptr, nullptr},
         {"  concat('a', {note} 'b') // end", nullptr, nullptr},
         {"uper(<CURRENT_NAME>)", "CalcErr-00020: Unknown identifier 'uper'.", "uper"},
         {"1 +\r\n  2 + nothing", "CalcErr-00020: Unknown identifier 'nothing'.", "nothing"},
@@ -240,7 +243,10 @@ TEST(ExpressionBuilder, EnterOrADoubleClickInAListAddsItsItem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&b.dialog));
     EXPECT_FALSE(b.find<QPushButton>("BtnAdd")->isEnabled());
     auto* list = b.find<QListWidget>("LstFunctions");
-    const QRect rect = list->visualItemRect(list->item(15)); // abs(x)
+    QListWidgetItem* abs = list->findItems(QStringLiteral("abs(x)"), Qt::MatchExactly).value(0);
+    ASSERT_NE(abs, nullptr);
+    list->scrollToItem(abs);
+    const QRect rect = list->visualItemRect(abs);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_TRUE(b.find<QPushButton>("BtnAdd")->isEnabled());
     QTest::keyClick(list, Qt::Key_Return);
@@ -248,6 +254,19 @@ TEST(ExpressionBuilder, EnterOrADoubleClickInAListAddsItsItem) {
     EXPECT_TRUE(b.dialog.isVisible());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(b.dialog.Editor()->text(), "abs( abs(x)x)");
+}
+
+// The metadata variables and metadata() are listed, each with a line that says what it gives.
+TEST(ExpressionBuilder, MetadataItemsSayWhatTheyGive) {
+    Builder b;
+    auto* description = b.find<QLabel>("LblItemDescription");
+    for (const char* item :
+         {"<IMAGE_DATE_TAKEN>", "<GPS_LONGITUDE>", "<MEDIA_DURATION>", "metadata(Key, Default)"}) {
+        b.pick("LstFunctions", QString::fromLatin1(item));
+        EXPECT_FALSE(description->text().isEmpty()) << item;
+    }
+    b.pick("LstFunctions", QStringLiteral("<FILENO>"));
+    EXPECT_TRUE(description->text().isEmpty());
 }
 
 TEST(ExpressionHighlight, MarksKeywordsCommentsNumbersAndStrings) {
