@@ -135,6 +135,7 @@ void RunStartupStep(TForm1& form, const TCommandLine& line) {
 
 void ScheduleStartupStep(TForm1& form, const TCommandLine& line) {
     auto* poll = new QTimer(&form);
+    poll->setObjectName(QStringLiteral("StartupStepWait"));
     poll->setInterval(kWaitPollMs);
     const auto runWhenFree = [&form, line, poll] {
         if (WindowBusy() || !poll->isActive())

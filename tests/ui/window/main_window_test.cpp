@@ -117,7 +117,6 @@ TEST(MainWindow, OpenReopenAndAFileThatCannotBeRead) {
     EXPECT_EQ(w.form->Project().FileList(), QStringList{"/ok"});
     ASSERT_EQ(w.prompts->errors.size(), 1);
     EXPECT_TRUE(w.prompts->errors[0].contains("'/a\\tb'")) << w.prompts->errors[0].toStdString();
-    w.prompts->answers = {TPromptAnswer::No};
     ASSERT_TRUE(w.form->OpenProject(first));
 
     // The recent list holds the opened project once, at the top.

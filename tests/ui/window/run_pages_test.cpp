@@ -2,6 +2,7 @@
 // Runs from the window as a user starts them from the menu: the test run into the preview grid,
 // the real run into the log with its undo, the run's questions answered each way and Cancel in
 // the progress dialog, with the files checked on disk.
+#include "window/show_watcher.h"
 #include "window/test_window.h"
 
 #include "engine/engine_error.h"
@@ -17,11 +18,12 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStringListModel>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace zentavo;
 using namespace zentavo::ui;
@@ -191,6 +193,10 @@ TEST(RunPages, OverwriteQuestionAnsweredEachWay) {
                      "The project parameters will disable undo function.",
                      question.arg(w.dir.file("out/A.txt")), question.arg(w.dir.file("out/B.txt")),
                      question.arg(w.dir.file("out/C.txt")), "1 file succesffully processed."}));
+    // The questions of the run come up over its progress dialog, which is up by then; the final
+    // message comes once it has gone.
+    EXPECT_EQ(w.prompts->askedOver,
+              QStringList({"", "ProgressFrm", "ProgressFrm", "ProgressFrm", ""}));
     EXPECT_EQ(w.dir.read("out/A.txt"), "new");
     EXPECT_EQ(w.dir.read("out/B.txt"), "old");
     EXPECT_EQ(w.dir.read("out/C.txt"), "old");
@@ -228,58 +234,47 @@ TEST(RunPages, CreateTheFolderQuestionAnsweredEachWay) {
     EXPECT_EQ(w.run().PreviewGrid().Cells(3, 2), target + "/A.txt");
 }
 
-TEST(RunPages, CancelStopsTheRunWithEveryFileAtOneOfItsNames) {
+TEST(RunPages, CancelStopsTheRunBetweenTwoFiles) {
     RunWindow w;
-    constexpr int kFiles = 300;
+    constexpr int kFiles = 5;
     QStringList sources;
     for (int i = 0; i < kFiles; ++i)
-        sources << w.dir.write(QStringLiteral("src/f%1.txt").arg(i, 3, 10, QLatin1Char('0')), "x");
+        sources << w.dir.write(QStringLiteral("src/f%1.txt").arg(i), "x");
     w.open([&](TZentavoProject& p) {
         p.AddFiles(sources);
         p.AddActions({QStringLiteral("TO_UPPER")});
         p.SetRenaming(true);
     });
-    w.run().LoopOptions.BeforeFileOperation = [](const QString&, const QString&) {
-        QThread::msleep(2);
+    // The first file waits until Cancel has been clicked in the progress dialog, which shows the
+    // progress of that file; the run stops before the next one.
+    QSemaphore cancelled;
+    std::atomic_int operations = 0;
+    w.run().LoopOptions.BeforeFileOperation = [&](const QString&, const QString&) {
+        if (operations++ == 0) {
+            EXPECT_TRUE(cancelled.tryAcquire(1, 60000));
+        }
     };
-    // Cancel as soon as the progress dialog shows; the window thread keeps serving it meanwhile.
     QString progressLine;
-    QTimer canceller;
-    QObject::connect(&canceller, &QTimer::timeout, [&] {
-        auto* dialog = w.form->findChild<TProgressFrm*>(QStringLiteral("ProgressFrm"));
-        if (!dialog || !dialog->isVisible() || !progressLine.isEmpty())
-            return;
-        progressLine = dialog->Line(0);
+    ShowWatcher<TProgressFrm> canceller([&](TProgressFrm& dialog) {
+        progressLine = dialog.Line(0);
         EXPECT_FALSE(w.form->close()); // the window stays while the run goes on
-        EXPECT_EQ(dialog->windowTitle(), "Copying / Renaming in progress...");
-        EXPECT_EQ(dialog->Line(1), "Source:");
-        EXPECT_EQ(dialog->Line(3), "Target:");
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+        EXPECT_EQ(dialog.windowTitle(), "Copying / Renaming in progress...");
+        EXPECT_EQ(dialog.Line(1), "Source:");
+        EXPECT_EQ(dialog.Line(3), "Target:");
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnCancel")),
                           Qt::LeftButton);
+        cancelled.release();
     });
-    canceller.start(5);
     w.prompts->answers = {Yes};
     w.trigger("MnuExecute");
-    canceller.stop();
 
-    EXPECT_TRUE(progressLine.startsWith("Processing file ")) << progressLine.toStdString();
-    EXPECT_TRUE(progressLine.endsWith(" of 300...")) << progressLine.toStdString();
+    EXPECT_EQ(canceller.shown, 1);
+    EXPECT_EQ(progressLine, "Processing file 1 of 5...");
     EXPECT_EQ(w.form->findChild<TProgressFrm*>(QStringLiteral("ProgressFrm")), nullptr);
+    EXPECT_EQ(operations, 1);
     EXPECT_EQ(linesWith(w.log(), "USER_ABORT").size(), 1);
-    int moved = 0;
-    for (int i = 0; i < kFiles; ++i) {
-        const QString name = QStringLiteral("src/f%1").arg(i, 3, 10, QLatin1Char('0'));
-        const bool before = QFile::exists(w.dir.file(name + ".txt"));
-        const bool after =
-            QFile::exists(w.dir.file(name.toUpper().replace("SRC/", "src/") + ".txt"));
-        EXPECT_NE(before, after) << name.toStdString();
-        moved += after;
-    }
-    EXPECT_GT(moved, 0);
-    EXPECT_LT(moved, kFiles);
-    EXPECT_EQ(w.prompts->asked.constLast(),
-              moved == 1 ? QStringLiteral("1 file succesffully processed.")
-                         : QStringLiteral("%1 files succesffully processed.").arg(moved));
+    EXPECT_EQ(w.files("src"), QStringList({"F0.txt", "f1.txt", "f2.txt", "f3.txt", "f4.txt"}));
+    EXPECT_EQ(w.prompts->asked.constLast(), "1 file succesffully processed.");
     EXPECT_TRUE(w.undoEnabled());
 }
 

@@ -10,8 +10,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace zentavo;
@@ -123,17 +126,19 @@ TEST(SelectFilesBrowser, ScanOffTheWindowThreadKeepsWhatACancelFound) {
 }
 
 TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRun) {
-    // While the work waits, the window thread goes on handling its timers.
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(5);
+    // The work goes on only once the window thread has handled a timer, and ends only once the
+    // progress dialog's show has been called: both happen while the window thread waits for it.
+    QSemaphore windowRan;
+    QTimer::singleShot(0, [&windowRan] { windowRan.release(); });
     bool shown = false;
+    bool timerSeen = false;
     TWorkerProgress progress;
     runOffWindowThread(
-        [](TWorkerProgress& p) {
-            while (!p.Cancel)
-                QThread::msleep(5);
+        [&](TWorkerProgress& p) {
+            timerSeen = windowRan.tryAcquire(1, 60000);
+            QDeadlineTimer limit(60000);
+            while (!p.Cancel && !limit.hasExpired())
+                QThread::msleep(1);
         },
         progress,
         [&] {
@@ -141,6 +146,6 @@ TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRun) {
             progress.Cancel = true;
         },
         {}, 50);
+    EXPECT_TRUE(timerSeen);
     EXPECT_TRUE(shown);
-    EXPECT_GE(ticks, 3);
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zentavo;
@@ -202,8 +203,14 @@ TEST(StartupStep, WaitsForAFolderScanThatIsUnderWay) {
     TCommandLine line;
     line.PlainArguments = {job};
     ScheduleStartupStep(*w.form, line);
-    QTest::qWait(700);
+    // Its timer runs once the step has looked at the window and found it held.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* wait = w.form->findChild<QTimer*>(QStringLiteral("StartupStepWait"));
+            return wait && wait->isActive();
+        },
+        60000));
     EXPECT_EQ(w.form->Project().FileName(), QString());
     scan.hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.form->Project().FileName() == job; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.form->Project().FileName() == job; }, 60000));
 }

@@ -5,6 +5,7 @@
 #include "common/temp_dir.h"
 #include "services/update_test_server.h"
 #include "window/scripted_prompts.h"
+#include "window/show_watcher.h"
 
 #include "app/command_line.h"
 #include "platform/build_info.h"
@@ -19,7 +20,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zentavo;
@@ -42,6 +42,11 @@ struct UpdateWindow {
     UpdateTestServer server;
     std::unique_ptr<TForm1> form;
     QStringList dialogTexts;
+    // Every update dialog is closed with OK as soon as it shows; its text is kept.
+    ShowWatcher<TUpdateFrm> closer{[this](TUpdateFrm& dialog) {
+        dialogTexts << dialog.Text();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    }};
 
     // A window whose settings file names the test server's page.
     explicit UpdateWindow(const QByteArray& version, const QString& lastCheck = {}) {
@@ -55,24 +60,14 @@ struct UpdateWindow {
         form = std::make_unique<TForm1>(std::make_unique<ScriptedPrompts>(),
                                         dir.file("settings/1.ini"));
     }
-    // Starts the program's start-up step without arguments and closes every update dialog it
-    // shows with OK, keeping its text; true when the check ran to its end.
+    // Starts the program's start-up step without arguments; true when the check ran to its end.
     bool start() {
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [this] { closeDialog(); });
-        closer.start(10);
         RunStartupStep(*form, TCommandLine());
         auto* notifier = form->findChild<TUpdateNotifier*>();
         if (!notifier || !notifier->Check().Running())
             return false;
         QSignalSpy finished(notifier, &TUpdateNotifier::Finished);
-        return finished.wait(5000);
-    }
-    void closeDialog() {
-        if (auto* dialog = qobject_cast<TUpdateFrm*>(QApplication::activeModalWidget())) {
-            dialogTexts << dialog->Text();
-            dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-        }
+        return finished.wait(60000);
     }
     QAction* updateItem() const {
         return form->findChild<QAction*>(QStringLiteral("MnuSoftwareUpdate"));
@@ -99,7 +94,6 @@ TEST(StartupUpdate, NewMajorVersionIsShownRememberedAndOfferedInTheHelpMenu) {
 
     // The menu item shows the news again.
     ASSERT_TRUE(w.updateItem()->isVisible());
-    QTimer::singleShot(50, [&] { w.closeDialog(); });
     w.updateItem()->trigger();
     EXPECT_EQ(w.dialogTexts, QStringList({text, text}));
 
