@@ -4,10 +4,6 @@
 #include "tags/metadata_values.h"
 
 #include <exiv2/exiv2.hpp>
-#include <exiv2/quicktimevideo.hpp>
-
-#include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <mutex>
@@ -78,11 +74,6 @@ public:
             set(mfFocalLength, r->second > 0 ? decimalText(r->first / r->second, 2) : QString());
         set(mfGpsLatitude, gps("Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef"));
         set(mfGpsLongitude, gps("Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef"));
-        // The video readers give the length in milliseconds.
-        bool isNumber = false;
-        const double milliseconds = xmpText("Xmp.video.Duration").toDouble(&isNumber);
-        if (isNumber && milliseconds > 0)
-            set(mfDuration, decimalText(milliseconds / 1000, 3));
         if (allKeys)
             readKeys();
     }
@@ -148,18 +139,9 @@ private:
                                        exifText(keys.zone))))
                 return;
         for (const char* key :
-             {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate",
-              "Xmp.video.DateTimeOriginal", "Xmp.video.CreationDate", "Xmp.video.CreateDate"})
+             {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated", "Xmp.xmp.CreateDate"})
             if (useDate(parseMediaDate(xmpText(key))))
                 return;
-        // Video containers give their creation time in seconds since 1904, in UTC.
-        bool isNumber = false;
-        const qint64 seconds = xmpText("Xmp.video.DateUTC").toLongLong(&isNumber);
-        if (isNumber && seconds > 0) {
-            const QDateTime utc =
-                QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(seconds);
-            useDate(TMediaDate{utc.date(), utc.time(), {}, QStringLiteral("Z")});
-        }
     }
 
     bool useDate(const std::optional<TMediaDate>& date) {
@@ -176,10 +158,6 @@ private:
         if (width <= 0 || height <= 0) {
             width = exifText("Exif.Photo.PixelXDimension").toLongLong();
             height = exifText("Exif.Photo.PixelYDimension").toLongLong();
-        }
-        if (width <= 0 || height <= 0) {
-            width = xmpText("Xmp.video.Width").toLongLong();
-            height = xmpText("Xmp.video.Height").toLongLong();
         }
         const int orientation = exifText("Exif.Image.Orientation").toInt();
         if (orientation >= 1 && orientation <= 8)
@@ -232,14 +210,13 @@ private:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-template <typename MakeIo>
-void readWith(MakeIo makeIo, TMediaMetadata& out, bool allKeys, bool quickTime) {
+template <typename MakeIo> void readWith(MakeIo makeIo, TMediaMetadata& out, bool allKeys) {
     setUpLibrary();
     try {
-        Exiv2::Image::AutoPtr image =
-            quickTime ? Exiv2::Image::AutoPtr(new Exiv2::QuickTimeVideo(makeIo()))
-                      : Exiv2::ImageFactory::open(makeIo());
-        if (image.get())
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(makeIo());
+        // The version 0.27 video readers (QuickTime, RIFF, Matroska, ASF) can loop without end
+        // on a damaged file; videos are read by the program's own movie header reader instead.
+        if (image.get() && image->mimeType().rfind("video/", 0) != 0)
             Reader(*image, out).read(allKeys);
     } catch (...) {
         // A damaged file: what was read before the fault is kept, the rest stays empty. The
@@ -249,21 +226,19 @@ void readWith(MakeIo makeIo, TMediaMetadata& out, bool allKeys, bool quickTime) 
 
 } // namespace
 
-void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys,
-                       bool quickTime) {
+void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys) {
     // A file by its name only: the library would take some names for network addresses.
     readWith([&] { return Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(localPath.toStdString())); },
-             out, allKeys, quickTime);
+             out, allKeys);
 }
 
-void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys,
-                                bool quickTime) {
+void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys) {
     readWith(
         [&] {
             return Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(
                 reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size())));
         },
-        out, allKeys, quickTime);
+        out, allKeys);
 }
 
 #pragma GCC diagnostic pop

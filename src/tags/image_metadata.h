@@ -5,18 +5,15 @@
 
 #include <QByteArray>
 
-// The fields that photos and videos record, read with the Exiv2 library.
+// The fields that photos record, read with the Exiv2 library.
 namespace zentavo {
 
 // Reads the image at the local path (its bytes as the file system names it) into the fields an
-// image gives; an image the library cannot open or parse leaves them as they are. quickTime reads
-// the file as a QuickTime or MP4 video, whose container the library would otherwise take for a
-// HEIF-style image. Never throws.
-void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys,
-                       bool quickTime);
+// image gives; an image the library cannot open or parse, and any video (the library's video
+// readers can loop without end on damaged files), leave them as they are. Never throws.
+void readImageMetadata(const QByteArray& localPath, TMediaMetadata& out, bool allKeys);
 
 // As readImageMetadata, for an image held in memory.
-void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys,
-                                bool quickTime);
+void readImageMetadataFromBytes(const QByteArray& bytes, TMediaMetadata& out, bool allKeys);
 
 } // namespace zentavo

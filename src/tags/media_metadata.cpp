@@ -5,6 +5,11 @@
 #include "platform/file_status.h"
 #include "tags/audio_metadata.h"
 #include "tags/image_metadata.h"
+#include "tags/metadata_values.h"
+#include "tags/movie_header.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <QSet>
 
@@ -20,15 +25,14 @@ QString extensionOf(QStringView fileName) {
     return dot > slash ? fileName.sliced(dot + 1).toString().toLower() : QString();
 }
 
-// QuickTime and MP4 containers: read as videos, not as HEIF-style images.
+// QuickTime and MP4 containers: their movie header gives the date and length.
 bool isQuickTimeExtension(const QString& ext) {
     static const QSet<QString> videos{QStringLiteral("mp4"), QStringLiteral("m4v"),
                                       QStringLiteral("mov"), QStringLiteral("3gp")};
     return videos.contains(ext);
 }
 
-// Containers both libraries read: the image library knows their dates, the audio library their
-// length.
+// Containers whose dates the program reads and whose length and tags the audio library reads.
 bool isVideoExtension(const QString& ext) {
     static const QSet<QString> videos{QStringLiteral("mp4"), QStringLiteral("m4v"),
                                       QStringLiteral("mov"), QStringLiteral("3gp"),
@@ -42,6 +46,24 @@ bool isBuiltInTagExtension(const QString& ext) {
     static const QSet<QString> builtIn{QStringLiteral("mp3"), QStringLiteral("mp2"),
                                        QStringLiteral("wav"), QStringLiteral("ape")};
     return builtIn.contains(ext);
+}
+
+// The creation time (UTC) and length from the movie header.
+void readMovie(TagSource& source, TMediaMetadata& out) {
+    const std::optional<TMovieHeader> header = readMovieHeader(source);
+    if (!header)
+        return;
+    if (header->CreatedSeconds > 0 && header->CreatedSeconds < (quint64(1) << 40)) {
+        const QDateTime utc = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc())
+                                  .addSecs(qint64(header->CreatedSeconds));
+        const TMediaDate date{utc.date(), utc.time(), {}, QStringLiteral("Z")};
+        if (date.Date.year() >= 1900 && date.Date.year() <= 9999) {
+            out.Fields[mfDateTaken] = mediaDateText(date);
+            out.DateTakenSerial = mediaDateSerial(date);
+        }
+    }
+    if (header->DurationSeconds > 0)
+        out.Fields[mfDuration] = decimalText(header->DurationSeconds, 3);
 }
 
 template <typename ReadImage, typename ReadAudio>
@@ -89,7 +111,13 @@ TMediaMetadata readMediaMetadata(const QString& path, bool allKeys) {
     return readAs(
         path, allKeys,
         [&](TMediaMetadata& out) {
-            readImageMetadata(local, out, allKeys, isQuickTimeExtension(extensionOf(path)));
+            if (isQuickTimeExtension(extensionOf(path))) {
+                TagSource source;
+                if (!platform::hasEscapedBytes(path) && source.openFile(path))
+                    readMovie(source, out);
+            } else {
+                readImageMetadata(local, out, allKeys);
+            }
         },
         [&](TMediaMetadata& out) { readAudioMetadata(local, path, out); });
 }
@@ -99,8 +127,12 @@ TMediaMetadata readMediaMetadataFromBytes(const QByteArray& bytes, QStringView f
     return readAs(
         fileName, allKeys,
         [&](TMediaMetadata& out) {
-            readImageMetadataFromBytes(bytes, out, allKeys,
-                                       isQuickTimeExtension(extensionOf(fileName)));
+            if (isQuickTimeExtension(extensionOf(fileName))) {
+                TagSource source(bytes);
+                readMovie(source, out);
+            } else {
+                readImageMetadataFromBytes(bytes, out, allKeys);
+            }
         },
         [&](TMediaMetadata& out) { readAudioMetadataFromBytes(bytes, fileName, out); });
 }

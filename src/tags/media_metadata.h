@@ -62,7 +62,7 @@ struct TMediaMetadata {
 enum class TMediaKind {
     Image, // photos, raw formats, and the videos the image library reads
     Audio, // formats the audio library reads
-    Video, // both: the image library for dates, the audio library for length
+    Video, // the movie header for dates, the audio library for length and tags
 };
 
 // The kind of file a name ends with; images for names the audio library does not know.
