@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/name_plan.h"
 
+#include "app/tsv_output.h"
 #include "platform/file_name.h"
 #include "platform/paths.h"
 
+#include <array>
+
 namespace zentavo {
-
-namespace {
-
-// A message as one field: the engine's texts may quote a name with a line break or a tab.
-QString oneField(QString text) {
-    return text.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-}
-
-} // namespace
 
 QString shownTarget(const QString& given, const QString& source, const QString& target) {
     if (!platform::samePath(platform::extractFilePath(source), platform::extractFilePath(target)))
@@ -34,7 +28,7 @@ QString clashMark(const std::vector<TNameClash>& clashes, const QStringList& giv
         return QString();
     case TNameClashKind::Refused:
     case TNameClashKind::IncorrectPath:
-        return oneField(clash.Text);
+        return clash.Text;
     case TNameClashKind::SharedTarget:
         return QStringLiteral("File %1 (%2) gets the same target.")
             .arg(clash.OtherIndex + 1)
@@ -48,16 +42,18 @@ QString clashMark(const std::vector<TNameClash>& clashes, const QStringList& giv
 
 void writePlanPairs(QTextStream& out, const QStringList& given, const QStringList& sources,
                     const std::vector<TListedName>& names, const std::vector<TNameClash>& clashes) {
+    TTabSeparatedOutput lines(out);
+    std::array<QString, 3> cells;
     for (int i = 0; i < int(names.size()); ++i) {
         const TListedName& name = names[size_t(i)];
-        out << platform::visibleFileName(given[i]) << '\t';
-        if (name.Error.isEmpty())
-            out << platform::visibleFileName(shownTarget(given[i], sources[i], name.Target));
-        const QString mark = clashMark(clashes, given, names, i);
-        if (!mark.isEmpty())
-            out << '\t' << mark;
-        out << '\n';
+        cells[0] = platform::visibleFileName(given[i]);
+        cells[1] = name.Error.isEmpty()
+                       ? platform::visibleFileName(shownTarget(given[i], sources[i], name.Target))
+                       : QString();
+        cells[2] = clashMark(clashes, given, names, i);
+        lines.writeRow(std::span<const QString>(cells.data(), cells[2].isEmpty() ? 2 : 3));
     }
+    lines.flush();
     out.flush();
 }
 

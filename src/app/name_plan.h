@@ -20,13 +20,13 @@ namespace zentavo {
 // Never fails.
 QString shownTarget(const QString& given, const QString& source, const QString& target);
 
-// Why the file at the 0-based position does not reach its target, in one line; empty when it
-// does (a file that waits for another to move away does). Never fails.
+// Why the file at the 0-based position does not reach its target; empty when it does (a file that
+// waits for another to move away does). Never fails.
 QString clashMark(const std::vector<TNameClash>& clashes, const QStringList& given,
                   const std::vector<TListedName>& names, int index);
 
-// Writes the line of every file; given, sources, names and clashes are parallel lists. Never
-// fails.
+// Writes the line of every file, a tab or a line break inside a reason turned into a blank;
+// given, sources, names and clashes are parallel lists. Never fails.
 void writePlanPairs(QTextStream& out, const QStringList& given, const QStringList& sources,
                     const std::vector<TListedName>& names, const std::vector<TNameClash>& clashes);
 

@@ -77,10 +77,14 @@ TEST(SoftwareCentre, MetadataValidatesAndMatchesTheDesktopEntry) {
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
     EXPECT_EQ(check.out.trimmed().toStdString(), "✔ Validation was successful.");
 
-    QMultiMap<QString, QString> values; // element (with its xml:lang as "name@uk") -> text
+    // The texts of the elements that hold one (an xml:lang written as "name@uk").
+    const QStringList leaves = {"id",        "project_license", "launchable", "binary",
+                                "mediatype", "summary",         "p",          "image"};
+    QMultiMap<QString, QString> values;
     QXmlStreamReader xml(readText(path));
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.readNext() != QXmlStreamReader::StartElement ||
+            !leaves.contains(xml.name().toString()))
             continue;
         QString key = xml.name().toString();
         const QString lang = xml.attributes().value("xml:lang").toString();
@@ -88,7 +92,7 @@ TEST(SoftwareCentre, MetadataValidatesAndMatchesTheDesktopEntry) {
             key += u'@' + lang;
         if (xml.name() == QLatin1String("launchable"))
             key += u'.' + xml.attributes().value("type").toString();
-        values.insert(key, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        values.insert(key, xml.readElementText());
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(values.value("id"), id);
