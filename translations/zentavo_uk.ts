@@ -1249,6 +1249,53 @@ Do you want to open log file?</source>
     </message>
 </context>
 <context>
+    <name>zentavo::ui::TPresetsDialog</name>
+    <message>
+        <source>Manage Presets</source>
+        <translation>Керування наборами правил</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Перей&amp;менувати...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>В&amp;идалити</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Presets installed with the program cannot be renamed or deleted; save one under a new name to change it.</source>
+        <translation>Набори, встановлені разом із програмою, не можна перейменувати чи видалити; щоб змінити такий набір, збережіть його під новою назвою.</translation>
+    </message>
+    <message>
+        <source> (installed)</source>
+        <translation> (встановлений)</translation>
+    </message>
+    <message>
+        <source> (cannot be read)</source>
+        <translation> (не вдається прочитати)</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Перейменування набору</translation>
+    </message>
+    <message>
+        <source>New name of the preset:</source>
+        <translation>Нова назва набору:</translation>
+    </message>
+    <message>
+        <source>Delete the preset &apos;%1&apos;?</source>
+        <translation>Видалити набір «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>zentavo::ui::TProgressFrm</name>
     <message>
         <source>Cancel</source>
@@ -1375,6 +1422,53 @@ Do you want to open log file?</source>
     <message>
         <source>Remove all actions from the list?</source>
         <translation>Вилучити всі дії зі списку?</translation>
+    </message>
+</context>
+<context>
+    <name>zentavo::ui::TRulesPresets</name>
+    <message>
+        <source>Save Rules as Preset...</source>
+        <translation>Зберегти правила як набір...</translation>
+    </message>
+    <message>
+        <source>Save the rules and the main action under a name, to use them again</source>
+        <translation>Зберегти правила й основну дію під назвою, щоб використати їх знову</translation>
+    </message>
+    <message>
+        <source>Apply Preset</source>
+        <translation>Застосувати набір</translation>
+    </message>
+    <message>
+        <source>Manage Presets...</source>
+        <translation>Керування наборами...</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Набори</translation>
+    </message>
+    <message>
+        <source>Rule presets: save these rules, or put saved ones in their place</source>
+        <translation>Набори правил: збережіть ці правила або поставте на їхнє місце збережені</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (не вдається прочитати)</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+    <message>
+        <source>Save Rules as Preset</source>
+        <translation>Збереження правил як набору</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Назва набору:</translation>
+    </message>
+    <message>
+        <source>A preset named &apos;%1&apos; already exists. Replace it?</source>
+        <translation>Набір із назвою «%1» уже існує. Замінити його?</translation>
     </message>
 </context>
 <context>

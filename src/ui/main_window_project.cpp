@@ -247,6 +247,10 @@ void TForm1::afterUndoRedo(const QString& data) {
     } else if (is("SetExtActions") || is("AddExtActions") || is("RemoveExtActions") ||
                is("RemoveAllExtActions")) {
         m_rules->ReloadExtActions();
+    } else if (is("ApplyRules")) {
+        m_rules->ReloadActions();
+        m_rules->ReloadExtActions();
+        m_rules->RefreshMainAction();
     } else if (is("SetFiles") || is("AddFiles") || is("RemoveFiles") || is("RemoveAllFiles")) {
         // The list always follows the project, so that what the user sees is what a run takes;
         // rows already shown keep their details instead of being read again.

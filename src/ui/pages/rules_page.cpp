@@ -10,6 +10,7 @@
 #include "ui/pages/new_names_model.h"
 #include "ui/pages/new_names_worker.h"
 #include "ui/pages/page_host.h"
+#include "ui/pages/rules_presets.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
 #include "ui/services/widget_hints.h"
@@ -107,6 +108,13 @@ TRulesPage::TRulesPage(IPageHost& host, QWidget* parent) : QWidget(parent), m_ho
     mainAction->addWidget(m_copy);
     mainAction->addWidget(m_move);
     mainAction->addStretch(1);
+    m_presets = new TRulesPresets(host, this);
+    connect(m_presets, &TRulesPresets::RulesApplied, this, [this] {
+        ReloadActions();
+        ReloadExtActions();
+        RefreshMainAction();
+    });
+    mainAction->addWidget(m_presets->Button());
 
     m_lists[1].extension = true;
     m_splitter = new QSplitter(Qt::Vertical);

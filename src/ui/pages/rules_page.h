@@ -31,6 +31,7 @@ class TActionFrm;
 class TktGridView;
 class TNewNamesModel;
 class TNewNamesWorker;
+class TRulesPresets;
 
 class TRulesPage : public QWidget {
     Q_OBJECT
@@ -67,6 +68,8 @@ public:
     QTableView* NewNamesView() const { return m_newNamesView; }
     TNewNamesModel& NewNames() const { return *m_newNames; }
     TNewNamesWorker& NewNamesWorker() const { return *m_worker; }
+    // The "Presets" button and its menu.
+    TRulesPresets& Presets() const { return *m_presets; }
     // Whether the extension list (or its combo box) has the focus: the status counter counts it.
     bool ExtensionListFocused() const;
 
@@ -132,6 +135,7 @@ private:
     TNewNamesModel* m_newNames = nullptr;
     TNewNamesWorker* m_worker = nullptr;
     QTableView* m_newNamesView = nullptr;
+    TRulesPresets* m_presets = nullptr;
 };
 
 // The grid row of an action text: the type before the first ":", the parameters after it.

@@ -190,9 +190,11 @@ TEST(SelectFilesList, MovesOfABlockAndToAPosition) {
          {std::pair{"0", QStringList({"/r/4", "/r/1", "/r/2", "/r/3", "/r/5", "/r/6"})},
           std::pair{"9", QStringList({"/r/1", "/r/2", "/r/3", "/r/5", "/r/6", "/r/4"})}}) {
         w.page->SourceView()->SelectRow(4);
-        whenDialogShown<TNewPositionDialog>([typed](TNewPositionDialog& dialog) {
+        // A structured binding is captured through a copy: not every compiler captures it.
+        const QString text = QString::fromLatin1(typed);
+        whenDialogShown<TNewPositionDialog>([text](TNewPositionDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "New position");
-            dialog.findChild<QLineEdit*>()->setText(QString::fromLatin1(typed));
+            dialog.findChild<QLineEdit*>()->setText(text);
             dialog.accept();
         });
         w.click("BtnMoveToPos");
