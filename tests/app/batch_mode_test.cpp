@@ -60,7 +60,9 @@ TEST(BatchMode, HelpAndVersion) {
     EXPECT_TRUE(help.out.startsWith("Usage: zentavo")) << help.out.toStdString();
     const Outcome version = runZentavo({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "Zentavo Pro 1.0.0.0\n");
+    EXPECT_TRUE(version.out.startsWith("Zentavo Pro 1.0.0.0\nLicense GPLv3+: GNU GPL version 3 or "
+                                       "later"))
+        << version.out.toStdString();
 }
 
 TEST(BatchMode, ExitCodesOfFailures) {

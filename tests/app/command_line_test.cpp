@@ -64,3 +64,21 @@ TEST(CommandLine, HelpAndVersionAnywhere) {
     EXPECT_FALSE(ParseCommandLine({"/saveas="}).Help);
     EXPECT_TRUE(ParseCommandLine({}).PlainArguments.isEmpty());
 }
+
+// The rules mode's switches keep their values as given; every other argument is a file, one
+// character long or after "--" too.
+TEST(CommandLine, RulesModeSwitchesAndFiles) {
+    const TCommandLine line = ParseCommandLine(
+        {"--rule=ADD_SUFFIX: x;", "--RULE=TO_LOWER", "--ext-rule=", "a", "-", "--copy-to= out",
+         "--plan=pairs", "--files-from=-", "--", "--rule=b", "/e"});
+    EXPECT_EQ(line.Rules, QStringList({"ADD_SUFFIX: x;", "TO_LOWER"}));
+    EXPECT_EQ(line.ExtRules, QStringList({""}));
+    EXPECT_EQ(line.CopyTo, " out");
+    EXPECT_EQ(line.Plan, "pairs");
+    EXPECT_EQ(line.FilesFrom, "-");
+    EXPECT_EQ(line.Operands, QStringList({"a", "-", "--rule=b", "/e"}));
+    EXPECT_FALSE(line.Execute);
+    EXPECT_TRUE(line.Silent);
+    EXPECT_TRUE(line.RulesMode());
+    EXPECT_FALSE(ParseCommandLine({"/s", "job.zvp"}).RulesMode());
+}
