@@ -3,6 +3,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace zentavo {
 
 namespace {
@@ -15,52 +17,54 @@ bool breaksLine(char16_t c) {
 } // namespace
 
 TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
-    m_buffer.reserve(kChunk + 4096);
+    m_buffer.resize(kChunk);
+}
+
+char* TTabSeparatedOutput::room(qsizetype bytes) {
+    if (m_used + bytes > m_buffer.size()) {
+        flush();
+        if (bytes > m_buffer.size())
+            m_buffer.resize(bytes);
+    }
+    return m_buffer.data() + m_used;
 }
 
 void TTabSeparatedOutput::appendCell(const QString& cell) {
-    const qsizetype at = m_buffer.size();
-    m_buffer.resize(at + m_encoder.requiredSpace(cell.size()));
-    char* end = nullptr;
-    bool clean = true;
-    for (const QChar c : cell) {
-        if (breaksLine(c.unicode())) {
-            clean = false;
-            break;
-        }
+    // Most cells are ASCII: their bytes are their characters.
+    const qsizetype size = cell.size();
+    char* out = room(m_encoder.requiredSpace(size) + 1);
+    const auto* in = reinterpret_cast<const char16_t*>(cell.constData());
+    qsizetype i = 0;
+    for (; i < size && in[i] < 0x80; ++i)
+        out[i] = breaksLine(in[i]) ? ' ' : char(in[i]);
+    if (i == size) {
+        m_used += size;
+        return;
     }
-    if (clean) {
-        end = m_encoder.appendToBuffer(m_buffer.data() + at, cell);
-    } else {
-        QString shown = cell;
-        for (QChar& c : shown) {
-            if (breaksLine(c.unicode()))
-                c = u' ';
-        }
-        end = m_encoder.appendToBuffer(m_buffer.data() + at, shown);
-    }
-    m_buffer.truncate(end - m_buffer.data());
+    QString shown = cell;
+    std::replace_if(
+        shown.begin(), shown.end(), [](QChar c) { return breaksLine(c.unicode()); }, QChar(u' '));
+    m_used = m_encoder.appendToBuffer(out, shown) - m_buffer.data();
 }
 
 void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         appendCell(cells[i]);
-        m_buffer.append(i + 1 < cells.size() ? '\t' : '\n');
+        // appendCell left room for one byte more.
+        m_buffer.data()[m_used++] = i + 1 < cells.size() ? '\t' : '\n';
     }
-    if (m_buffer.size() >= kChunk)
-        flush();
 }
 
 void TTabSeparatedOutput::flush() {
-    if (m_buffer.isEmpty())
+    if (m_used == 0)
         return;
     if (QIODevice* device = m_out.device()) {
         m_out.flush();
-        device->write(m_buffer);
+        device->write(m_buffer.constData(), m_used);
     } else {
-        m_out << QString::fromUtf8(m_buffer);
+        m_out << QString::fromUtf8(m_buffer.constData(), m_used);
     }
-    m_buffer.resize(0);
+    m_used = 0;
 }
 
 } // namespace zentavo

@@ -28,10 +28,13 @@ public:
 
 private:
     void appendCell(const QString& cell);
+    // Room for at least bytes more; hands on what is kept when the buffer is full.
+    char* room(qsizetype bytes);
 
     QTextStream& m_out;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
-    QByteArray m_buffer;
+    QByteArray m_buffer; // its whole size is usable; m_used bytes of it are kept
+    qsizetype m_used = 0;
 };
 
 } // namespace zentavo

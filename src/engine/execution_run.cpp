@@ -140,6 +140,9 @@ private:
     std::optional<TRunJournalWriter> m_journal;
     int m_nextStepId = 0; // ids of steps beyond those of the list's files
     int m_temporaryCount = 0;
+    // The plan of the file being done when it carries its encoded paths; only a file's own step
+    // from its source to its planned target uses them.
+    const TPlannedName* m_nativePlan = nullptr;
     TMoveOrder m_order;
     // The target of each file that waits for another to move away.
     QHash<int, QString> m_waitingTargets;
@@ -319,7 +322,10 @@ bool TExecutionRun::begin(int fileCount) {
 void TExecutionRun::planBatch(int first, int batch, std::optional<TNameLookahead>& lookahead,
                               std::vector<TPlannedName>& plans) {
     const QStringList& files = m_project.FileList();
+    if (lookahead && !plans.empty())
+        lookahead->recycle(std::exchange(plans, {}));
     plans.clear();
+    plans.reserve(size_t(batch));
     for (int i = first; i < std::min(int(files.size()), first + batch); ++i)
         plans.push_back(lookahead
                             ? lookahead->next()
@@ -332,7 +338,9 @@ void TExecutionRun::journalBatch(int first, const std::vector<TPlannedName>& pla
     const QStringList& files = m_project.FileList();
     for (int i = first; i < first + int(plans.size()); ++i) {
         const TPlannedName& plan = plans[size_t(i - first)];
-        if (!plan.Failure && plan.Name.ok() && plan.Target != files[i])
+        if (!plan.JournalIntent.isEmpty())
+            m_journal->intend(plan.JournalIntent);
+        else if (!plan.Failure && plan.Name.ok() && plan.Target != files[i])
             m_journal->intend(i + 1, m_project.Renaming(), files[i], plan.Target);
     }
     m_journal->handOver();
@@ -400,7 +408,9 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     } else {
         writeHeader();
         handOverLogs();
+        m_nativePlan = plan.NativeTarget.isEmpty() ? nullptr : &plan;
         outcome = processTarget(i, source, target);
+        m_nativePlan = nullptr;
     }
     return finishFile(outcome) && release(i);
 }
@@ -449,7 +459,12 @@ TRunResult TExecutionRun::run() {
     std::optional<TNameLookahead> lookahead;
     if (fileCount >= kLookaheadLeast && !m_rules.ReadsFiles()) {
         try {
-            lookahead.emplace(m_rules, files, m_project.TargetDir(), withSteps);
+            // It also prepares the journal lines and the encoded paths of a real run.
+            TPlanExtras extras;
+            extras.JournalIntents = m_journal.has_value();
+            extras.Move = m_project.Renaming();
+            extras.NativePaths = !m_options.Test && m_project.Renaming();
+            lookahead.emplace(m_rules, files, m_project.TargetDir(), withSteps, extras);
         } catch (const std::system_error&) {
             // No thread to spare: every name is computed in turn below.
         }
@@ -561,8 +576,11 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     const bool replacing = move && overwrite && !sameFile && platform::pathExists(target);
     // The source itself is never deleted as an "existing target": a same-file target is renamed.
     const bool replace = overwrite || sameFile;
-    const platform::FileOpResult done = move ? platform::moveFile(source, target, replace)
-                                             : copyWithMark(index + 1, source, target, replace);
+    const platform::FileOpResult done =
+        !move          ? copyWithMark(index + 1, source, target, replace)
+        : m_nativePlan ? platform::moveFile(source, target, m_nativePlan->NativeSource,
+                                            m_nativePlan->NativeTarget, replace)
+                       : platform::moveFile(source, target, replace);
     if (done == platform::FileOpResult::TargetExists) {
         if (!replace)
             return FileOutcome::TargetTaken;

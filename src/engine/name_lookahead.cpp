@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/name_lookahead.h"
 
+#include "engine/run_journal_writer.h"
 #include "engine/target_path.h"
+#include "platform/file_name.h"
 
 #include <algorithm>
 
@@ -23,6 +25,20 @@ void refuseName(TNewName& name, const QString& message, bool withSteps) {
         name.Steps.last().Error = message;
     else if (withSteps)
         name.Steps.append({QString(), false, name.Name, message});
+}
+
+// Fills in what the run's thread would otherwise work out itself for a file with a step.
+void prepareExtras(TPlannedName& plan, int fileIndex, const QString& sourcePath,
+                   const TPlanExtras& extras) {
+    if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty() || plan.Target == sourcePath)
+        return;
+    if (extras.JournalIntents)
+        plan.JournalIntent =
+            TRunJournalWriter::intentLine(fileIndex + 1, extras.Move, sourcePath, plan.Target);
+    if (extras.NativePaths) {
+        plan.NativeSource = platform::encodeFileName(sourcePath);
+        plan.NativeTarget = platform::encodeFileName(plan.Target);
+    }
 }
 
 } // namespace
@@ -47,9 +63,9 @@ TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString&
 }
 
 TNameLookahead::TNameLookahead(const TRenamingRules& rules, QStringList files, QString targetDir,
-                               bool withSteps)
+                               bool withSteps, TPlanExtras extras)
     : m_rules(rules), m_files(std::move(files)), m_targetDir(std::move(targetDir)),
-      m_withSteps(withSteps), m_thread([this] { produce(); }) {}
+      m_withSteps(withSteps), m_extras(extras), m_thread([this] { produce(); }) {}
 
 TNameLookahead::~TNameLookahead() {
     {
@@ -66,21 +82,33 @@ void TNameLookahead::produce() {
         const int end = std::min(count, start + kBatchSize);
         std::vector<TPlannedName> batch;
         batch.reserve(size_t(end - start));
-        for (int i = start; i < end; ++i)
+        for (int i = start; i < end; ++i) {
             batch.push_back(planName(m_rules, i, m_files[i], m_targetDir, m_withSteps));
+            prepareExtras(batch.back(), i, m_files[i], m_extras);
+        }
+        std::vector<std::vector<TPlannedName>> spent;
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kBatchesAhead; });
         if (m_stop)
             return;
         m_ready.push_back(std::move(batch));
+        spent.swap(m_spent);
         lock.unlock();
         m_changed.notify_all();
+        // spent is freed here, on this thread, outside the lock.
     }
     {
         const std::lock_guard lock(m_mutex);
         m_finished = true;
     }
     m_changed.notify_all();
+}
+
+void TNameLookahead::recycle(std::vector<TPlannedName>&& spent) {
+    const std::lock_guard lock(m_mutex);
+    // Once the lookahead has finished, what is handed back is freed by the caller after all.
+    if (!m_finished)
+        m_spent.push_back(std::move(spent));
 }
 
 TPlannedName TNameLookahead::next() {

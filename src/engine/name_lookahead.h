@@ -23,6 +23,18 @@ struct TPlannedName {
     TNewName Name;
     QString Target;             // set when the name is valid and its target path could be formed
     std::exception_ptr Failure; // what forming the target path threw (an invalid path)
+    // Prepared by a lookahead for a real run (see TPlanExtras); empty otherwise.
+    QByteArray JournalIntent; // the journal's line of the step, when the file has one
+    QByteArray NativeSource;  // the source and target paths as the file system takes them
+    QByteArray NativeTarget;
+};
+
+// What a lookahead prepares for a real run beyond the names, so that the run's own thread, busy
+// with the file system, only hands it on.
+struct TPlanExtras {
+    bool JournalIntents = false; // the journal's intent line of each file that has a step
+    bool Move = false;           // the steps move their files (else they copy them)
+    bool NativePaths = false;    // the encoded source and target of each file that has a step
 };
 
 // The plan of the file at the 0-based position with the given source path: its new name and,
@@ -37,7 +49,7 @@ public:
     // read the files (see TRenamingRules::ReadsFiles) and must outlive the lookahead. Throws
     // std::system_error when no thread can be started.
     TNameLookahead(const TRenamingRules& rules, QStringList files, QString targetDir,
-                   bool withSteps);
+                   bool withSteps, TPlanExtras extras = {});
     // Stops computing, also in the middle of the list.
     ~TNameLookahead();
     TNameLookahead(const TNameLookahead&) = delete;
@@ -46,6 +58,9 @@ public:
     // The plan of the next file of the list; waits until it is computed. Past the end of the
     // list it gives an empty plan.
     TPlannedName next();
+    // Plans the caller is done with: they are freed on the lookahead's thread, where they were
+    // made, which spares the caller's thread the work and the allocator's cross-thread locking.
+    void recycle(std::vector<TPlannedName>&& spent);
 
 private:
     void produce();
@@ -54,10 +69,12 @@ private:
     const QStringList m_files;
     const QString m_targetDir;
     const bool m_withSteps;
+    const TPlanExtras m_extras;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::vector<TPlannedName>> m_ready; // whole batches, in list order
+    std::deque<std::vector<TPlannedName>> m_ready;  // whole batches, in list order
+    std::vector<std::vector<TPlannedName>> m_spent; // handed back, to be freed here
     bool m_stop = false;
     bool m_finished = false;
 

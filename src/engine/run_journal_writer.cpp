@@ -76,9 +76,20 @@ void TRunJournalWriter::open(const QString& folder, const QString& projectFile, 
 }
 
 void TRunJournalWriter::intend(int id, bool move, const QString& source, const QString& target) {
+    intend(intentLine(id, move, source, target));
+}
+
+void TRunJournalWriter::intend(QByteArrayView line) {
     m_hasSteps = true;
-    appendJournalLine(m_buffer, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
-                                 journalTargetField(source, target)});
+    m_buffer.append(line);
+}
+
+QByteArray TRunJournalWriter::intentLine(int id, bool move, const QString& source,
+                                         const QString& target) {
+    QByteArray line;
+    appendJournalLine(line, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
+                             journalTargetField(source, target)});
+    return line;
 }
 
 void TRunJournalWriter::done(int id, const platform::FileIdentity* copy) {

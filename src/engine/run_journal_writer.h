@@ -30,6 +30,10 @@ public:
 
     // The step the run means to take; kept until handOver.
     void intend(int id, bool move, const QString& source, const QString& target);
+    // The same, with the line that intentLine gave for it.
+    void intend(QByteArrayView line);
+    // The journal line of a step the run means to take. Never fails.
+    static QByteArray intentLine(int id, bool move, const QString& source, const QString& target);
     // The step was done; a copy's mark keeps the identity the copy had when made. Kept until
     // handOver.
     void done(int id, const platform::FileIdentity* copy = nullptr);

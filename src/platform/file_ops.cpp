@@ -358,8 +358,11 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
 }
 
 FileOpResult moveFile(const QString& source, const QString& target, bool replace, QString* error) {
-    const QByteArray from = native(source);
-    const QByteArray to = native(target);
+    return moveFile(source, target, native(source), native(target), replace, error);
+}
+
+FileOpResult moveFile(const QString& source, const QString& target, const QByteArray& from,
+                      const QByteArray& to, bool replace, QString* error) {
     if (fileOpFaults().crossDevice)
         errno = EXDEV;
     else if (renameInto(from, to, replace) == 0)

@@ -43,6 +43,9 @@ bool entrySpelledExactly(const QString& path);
 // temporary file in the target folder and removes the source only after the copy is complete.
 FileOpResult moveFile(const QString& source, const QString& target, bool replace,
                       QString* error = nullptr);
+// The same, with both paths already encoded (encodeFileName).
+FileOpResult moveFile(const QString& source, const QString& target, const QByteArray& nativeSource,
+                      const QByteArray& nativeTarget, bool replace, QString* error = nullptr);
 
 // Copies source to target, with its permission bits and times, so that a failed copy (full
 // disk, I/O error, cancel) leaves no target at all: a copy under a new name is written as a file

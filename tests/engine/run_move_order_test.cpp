@@ -165,7 +165,8 @@ TEST(RunMoveOrder, TestRunShowsTheSamePlan) {
     };
     NumberedRun shift({"1", "2", "3"}, 2);
     EXPECT_EQ(errors(shift), QStringList({"", "", ""}));
-    EXPECT_EQ(handedAtProgress, std::vector<size_t>({0, 0, 0})); // each waits for the next
+    // Each waits for the next: only the first file's number row, which no wait changes, leaves.
+    EXPECT_EQ(handedAtProgress, std::vector<size_t>({0, 1, 1}));
     NumberedRun cycle({"2", "3", "1"}, 1);
     EXPECT_EQ(errors(cycle), QStringList({"", "", ""}));
     NumberedRun held({"1", "2"}, 2, {"3"});
