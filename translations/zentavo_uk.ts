@@ -520,6 +520,10 @@ Do you want to open log file?</source>
         <translation>Перейменовує, копіює та переміщує файли пакетами за впорядкованими правилами, з попереднім переглядом, журналами й відкотом.</translation>
     </message>
     <message>
+        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it. It comes with no warranty.</source>
+        <translation>Вільна програма за ліцензією GNU General Public License версії 3 або новішої: її можна поширювати й змінювати. Вона не має жодної гарантії.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>

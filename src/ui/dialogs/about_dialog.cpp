@@ -48,6 +48,11 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
         tr("Renames, copies and moves files in batches by ordered rules, with preview, logs and "
            "undo."));
     purpose->setWordWrap(true);
+    QLabel* licence = makeLabel(
+        this, "lblLicense",
+        tr("Free software under the GNU General Public License, version 3 or later: you may "
+           "share and change it. It comes with no warranty."));
+    licence->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -57,11 +62,12 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(16);
-    layout->addWidget(icon, 0, 0, 3, 1);
+    layout->addWidget(icon, 0, 0, 4, 1);
     layout->addWidget(caption, 0, 1);
     layout->addWidget(version, 1, 1);
     layout->addWidget(purpose, 2, 1);
-    layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->addWidget(licence, 3, 1);
+    layout->addWidget(buttons, 4, 0, 1, 2);
     layout->setColumnMinimumWidth(1, 300);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

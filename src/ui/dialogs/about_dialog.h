@@ -3,7 +3,8 @@
 
 #include <QDialog>
 
-// "About...": the program's icon, its title, its version and what it is for, with "OK".
+// "About...": the program's icon, its title, its version, what it is for and its licence, with
+// "OK".
 namespace zentavo::ui {
 
 class TAboutDialog : public QDialog {

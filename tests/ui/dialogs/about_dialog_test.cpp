@@ -9,7 +9,7 @@
 namespace zentavo::ui {
 namespace {
 
-TEST(AboutDialog, ShowsTitleVersionAndIconAndClosesWithOk) {
+TEST(AboutDialog, ShowsTitleVersionIconAndLicenceAndClosesWithOk) {
     const QString oldVersion = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     TAboutDialog dialog;
@@ -22,6 +22,9 @@ TEST(AboutDialog, ShowsTitleVersionAndIconAndClosesWithOk) {
                     ->text()
                     .contains(QStringLiteral("1.0.0.0")));
     EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("lblIcon"))->pixmap().isNull());
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lblLicense"))
+                    ->text()
+                    .contains(QStringLiteral("GNU General Public License, version 3 or later")));
 
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOk"));
     ASSERT_NE(ok, nullptr);
