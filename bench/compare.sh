@@ -11,7 +11,8 @@
 # Usage: bench/compare.sh [COUNT]
 # Environment: COMPARE_RUNS (timed runs per contender, default 5), COMPARE_FILE_SIZE (bytes per
 # file, default 1024), COMPARE_JOBS (which of "rename copy plan" to run, default all), ZENTAVO (the binary; default build/release/src/app/zentavo, the one
-# ./scripts/run.sh builds, built here when missing), TMPDIR (where the folders are made).
+# ./scripts/run.sh builds, built here when missing), ZENTAVO_BEFORE (an earlier binary timed
+# beside it), TMPDIR (where the folders are made).
 set -euo pipefail
 shopt -u patsub_replacement 2>/dev/null || true
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -151,6 +152,10 @@ project() {
 }
 
 z=$(printf %q "$zentavo")
+# ZENTAVO_BEFORE names a second binary (an earlier build) timed beside the first in the same
+# rounds, so that a change is measured before and after on one machine at one time.
+zb=""
+[[ -n "${ZENTAVO_BEFORE:-}" ]] && zb=$(printf %q "$ZENTAVO_BEFORE")
 have_perl_rename=0
 command -v file-rename >/dev/null && have_perl_rename=1
 perl_rename="export LC_ALL=C; cd \$src && printf '%s\\n' IMG_* | file-rename"
@@ -171,6 +176,8 @@ perl_contender() {
 if wants rename; then
     measure rename "C rename(2) loop (limit)" rename-c "$limit rename \$src $count"
     measure rename "zentavo /s /e (log on)" rename-zentavo "$z /s /e $(project rename rename-zentavo)"
+    [[ -n "$zb" ]] && measure rename "zentavo before /s /e (log on)" rename-zentavo-before \
+        "$zb /s /e $(project rename rename-zentavo-before)"
     perl_contender rename "Perl file-rename" rename-perl "$perl_rename '$perl_expr'"
     measure rename "python3 os.rename loop" rename-python "$contender_py rename \$src"
     run_job rename
@@ -179,6 +186,8 @@ fi
 if wants copy; then
     measure copy "C copy_file_range loop (limit)" copy-c "$limit copy \$src \$dst $count"
     measure copy "zentavo /s /e (log on)" copy-zentavo "$z /s /e $(project copy copy-zentavo)"
+    [[ -n "$zb" ]] && measure copy "zentavo before /s /e (log on)" copy-zentavo-before \
+        "$zb /s /e $(project copy copy-zentavo-before)"
     note copy "Perl file-rename" "cannot copy (it only renames)"
     measure copy "python3 shutil.copy2 loop" copy-python "$contender_py copy \$src \$dst"
     run_job copy
@@ -187,6 +196,8 @@ fi
 if wants plan; then
     measure plan "C lstat + print loop (limit)" plan-c "$limit plan \$src $count >\$out"
     measure plan "zentavo /test" plan-zentavo "$z /test $(project plan plan-zentavo) >\$out"
+    [[ -n "$zb" ]] && measure plan "zentavo before /test" plan-zentavo-before \
+        "$zb /test $(project plan plan-zentavo-before) >\$out"
     perl_contender plan "Perl file-rename -n" plan-perl "$perl_rename -n '$perl_expr' >\$out 2>&1"
     measure plan "python3 lexists + print loop" plan-python "$contender_py plan \$src >\$out"
     run_job plan
