@@ -39,9 +39,9 @@ new names before it touches a file, writes a log, and can undo a run.
 Projects (.zvp files) keep the files, the rules and the parameters; the batch
 mode runs them from scripts without a window, and its dry run prints or
 exports what a project would do. Rules can also be given straight on the
-command line. Dolphin, Nautilus, Nemo and Thunar get a \"Rename with Zentavo
-Pro\" action for the files selected in them, and bash, zsh and fish complete
-the command's switches.")
+command line. In Dolphin, Nautilus, Nemo and Thunar the files selected get
+the action Rename with Zentavo Pro, and bash, zsh and fish complete the
+command's switches.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as Qt plug-ins, so dpkg-shlibdeps cannot see them: the SVG icon engine draws the
 # program's icons. Qt's own translations give its dialogs' buttons the window's language.
