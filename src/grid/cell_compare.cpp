@@ -47,7 +47,10 @@ TCellComparer::TCellComparer(TSortStyle style, const QLocale& locale, const QStr
     : m_style(style), m_locale(locale), m_prefix(prefix), m_suffix(suffix),
       m_extended(extendedRules) {
     if (style == ssAnsiAlphaCase || style == ssAnsiAlphaNoCase || style == ssNatural) {
-        m_collator.emplace(locale);
+        // Qt's collator of the C locale (LANG=C, C.UTF-8) compares code points and ignores the
+        // numeric mode and case; natural order then collates by the language-neutral rules.
+        const bool plain = style == ssNatural && locale.language() == QLocale::C;
+        m_collator.emplace(plain ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
         m_collator->setCaseSensitivity(style == ssAnsiAlphaCase ? Qt::CaseSensitive
                                                                 : Qt::CaseInsensitive);
         m_collator->setNumericMode(style == ssNatural);

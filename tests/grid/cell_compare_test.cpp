@@ -76,6 +76,9 @@ TEST(CellCompare, LocaleSeparatorsAndDates) {
     EXPECT_EQ(compareCells(ssFinancial, "1.000,5", "999", german), 1);
     EXPECT_EQ(compareCells(ssDate, "02.01.2024", "31.12.2023", german), 1);
     EXPECT_EQ(compareCells(ssDate, "02.01.2024 08:00:00", "02.01.2024 07:59:59", german), 1);
+    // Natural order holds in the C locale too, whose own collator knows no numbers or case.
+    EXPECT_EQ(compareCells(ssNatural, "Scan 10", "scan 2", QLocale::c()), 1);
+    EXPECT_EQ(compareCells(ssNatural, "cover", "Scan 1", QLocale::c()), -1);
 }
 
 TEST(CellCompare, ExtendedRulesDropPrefixAndSuffixAndTakeMoreTruths) {
