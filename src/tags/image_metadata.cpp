@@ -6,7 +6,10 @@
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 namespace zentavo {
 
@@ -43,6 +46,46 @@ void setUpLibrary() {
         return true;
     }();
     (void)ready;
+}
+
+quint32 exifCode(int ifd, quint16 tag) {
+    return (quint32(ifd) << 16) | tag;
+}
+
+// The Exif keys the reader uses, each with its directory and tag as this version of the library
+// numbers them (a key it does not know is left out).
+const std::map<std::string_view, quint32>& knownExifKeys() {
+    static const std::map<std::string_view, quint32> keys = [] {
+        std::map<std::string_view, quint32> out;
+        for (const char* key : {"Exif.Image.Make",
+                                "Exif.Image.Model",
+                                "Exif.Image.Orientation",
+                                "Exif.Photo.LensModel",
+                                "Exif.Photo.ISOSpeedRatings",
+                                "Exif.Photo.ExposureTime",
+                                "Exif.Photo.FNumber",
+                                "Exif.Photo.FocalLength",
+                                "Exif.Photo.PixelXDimension",
+                                "Exif.Photo.PixelYDimension",
+                                "Exif.Photo.DateTimeOriginal",
+                                "Exif.Photo.SubSecTimeOriginal",
+                                "Exif.Photo.OffsetTimeOriginal",
+                                "Exif.Photo.DateTimeDigitized",
+                                "Exif.Photo.SubSecTimeDigitized",
+                                "Exif.Photo.OffsetTimeDigitized",
+                                "Exif.GPSInfo.GPSLatitude",
+                                "Exif.GPSInfo.GPSLatitudeRef",
+                                "Exif.GPSInfo.GPSLongitude",
+                                "Exif.GPSInfo.GPSLongitudeRef"}) {
+            try {
+                const Exiv2::ExifKey parsed(key);
+                out.emplace(key, exifCode(parsed.ifdId(), parsed.tag()));
+            } catch (...) {
+            }
+        }
+        return out;
+    }();
+    return keys;
 }
 
 QString fromLibraryText(const std::string& text) {
@@ -91,18 +134,25 @@ private:
         return {};
     }
 
-    Exiv2::ExifData::const_iterator findExif(const char* key) const {
-        const Exiv2::ExifData& exif = m_image.exifData();
-        try {
-            return exif.findKey(Exiv2::ExifKey(key));
-        } catch (const Exiv2::AnyError&) {
-            return exif.end(); // a key this version of the library does not know
+    // The datum of a key, found through an index of the file's Exif data by directory and tag
+    // built in one pass: looking keys up by name would build every datum's key text again for
+    // each of them.
+    const Exiv2::Exifdatum* findExif(const char* key) {
+        if (!m_indexed) {
+            for (const Exiv2::Exifdatum& datum : m_image.exifData())
+                m_index.try_emplace(exifCode(datum.ifdId(), datum.tag()), &datum);
+            m_indexed = true;
         }
+        const auto code = knownExifKeys().find(key);
+        if (code == knownExifKeys().end())
+            return nullptr;
+        const auto it = m_index.find(code->second);
+        return it == m_index.end() ? nullptr : it->second;
     }
 
-    QString exifText(const char* key) const {
-        const auto it = findExif(key);
-        return it == m_image.exifData().end() ? QString() : fromLibraryText(it->toString());
+    QString exifText(const char* key) {
+        const Exiv2::Exifdatum* datum = findExif(key);
+        return datum ? fromLibraryText(datum->toString()) : QString();
     }
 
     QString xmpText(const char* key) const {
@@ -115,11 +165,11 @@ private:
         }
     }
 
-    std::optional<std::pair<double, double>> exifRational(const char* key, long n) const {
-        const auto it = findExif(key);
-        if (it == m_image.exifData().end() || it->count() <= n)
+    std::optional<std::pair<double, double>> exifRational(const char* key, long n) {
+        const Exiv2::Exifdatum* datum = findExif(key);
+        if (!datum || datum->count() <= n)
             return std::nullopt;
-        const Exiv2::Rational r = it->toRational(n);
+        const Exiv2::Rational r = datum->toRational(n);
         return std::pair<double, double>(r.first, r.second);
     }
 
@@ -171,7 +221,7 @@ private:
         }
     }
 
-    QString gps(const char* key, const char* referenceKey) const {
+    QString gps(const char* key, const char* referenceKey) {
         const auto d = exifRational(key, 0);
         const auto m = exifRational(key, 1);
         const auto s = exifRational(key, 2);
@@ -203,6 +253,8 @@ private:
 
     Exiv2::Image& m_image;
     TMediaMetadata& m_out;
+    bool m_indexed = false;
+    std::unordered_map<quint32, const Exiv2::Exifdatum*> m_index;
 };
 
 // Version 0.27 of the library hands images and streams over in std::auto_ptr, which the standard

@@ -105,6 +105,10 @@ TMediaMetadata readMediaMetadata(const QString& path, bool allKeys) {
     // hold the reader until someone writes to it.
     if (platform::fileStatus(path).kind != platform::FileKind::File)
         return {};
+    return readRegularFileMetadata(path, allKeys);
+}
+
+TMediaMetadata readRegularFileMetadata(const QString& path, bool allKeys) {
     const QByteArray local = platform::encodeFileName(path);
     if (local.isEmpty())
         return {};

@@ -77,6 +77,9 @@ bool isTagLibAudioName(QStringView fileName);
 // the raw keys are collected too. Never throws.
 TMediaMetadata readMediaMetadata(const QString& path, bool allKeys);
 
+// readMediaMetadata for a path the caller has just found to be a regular file.
+TMediaMetadata readRegularFileMetadata(const QString& path, bool allKeys);
+
 // The metadata of bytes held in memory, read as a file of the kind with the given name would be
 // (for tests and fuzzing). Never throws.
 TMediaMetadata readMediaMetadataFromBytes(const QByteArray& bytes, QStringView fileName,

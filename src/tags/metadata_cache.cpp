@@ -29,7 +29,7 @@ std::shared_ptr<const TMediaMetadata> TMediaMetadataCache::get(const QString& pa
         }
     }
     // Read outside the lock, so that a slow file holds up no other thread.
-    auto metadata = std::make_shared<const TMediaMetadata>(readMediaMetadata(path, allKeys));
+    auto metadata = std::make_shared<const TMediaMetadata>(readRegularFileMetadata(path, allKeys));
     const std::lock_guard lock(m_mutex);
     ++m_reads;
     auto it = m_entries.find(path);
