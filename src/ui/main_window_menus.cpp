@@ -34,6 +34,11 @@ QAction* makeAction(QObject* owner, const QString& name, const QString& text,
     return action;
 }
 
+// The action's key as the desktop writes it, for the hints that name it.
+QString keyText(const QAction* action) {
+    return action->shortcut().toString(QKeySequence::NativeText);
+}
+
 // A toolbar button of an action: the hint names the key.
 QToolButton* toolButton(QToolBar* bar, QAction* action, const QString& name, const QString& hint) {
     bar->addAction(action);
@@ -49,17 +54,17 @@ QToolButton* toolButton(QToolBar* bar, QAction* action, const QString& name, con
 void TForm1::createActions() {
     m_actNew =
         makeAction(this, QStringLiteral("MnuNew"), tr("New"), QStringLiteral("document-new"));
-    m_actNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actNew->setShortcuts(QKeySequence::New);
     connect(m_actNew, &QAction::triggered, this, [this] { NewProject(); });
 
     m_actOpen =
         makeAction(this, QStringLiteral("MnuOpen"), tr("Open..."), QStringLiteral("document-open"));
-    m_actOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actOpen->setShortcuts(QKeySequence::Open);
     connect(m_actOpen, &QAction::triggered, this, &TForm1::openFromDialog);
 
     m_actSave =
         makeAction(this, QStringLiteral("MnuSave"), tr("Save"), QStringLiteral("document-save"));
-    m_actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actSave->setShortcuts(QKeySequence::Save);
     connect(m_actSave, &QAction::triggered, this, [this] { Save(); });
 
     m_actSaveAs = makeAction(this, QStringLiteral("MnuSaveAs"), tr("Save As..."));
@@ -70,7 +75,7 @@ void TForm1::createActions() {
 
     m_actUndo =
         makeAction(this, QStringLiteral("MnuUndo"), tr("Undo"), QStringLiteral("edit-undo"));
-    m_actUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actUndo->setShortcuts(QKeySequence::Undo);
     connect(m_actUndo, &QAction::triggered, this, [this] {
         m_options->FlushEdits();
         RProject->Undo();
@@ -78,7 +83,13 @@ void TForm1::createActions() {
 
     m_actRedo =
         makeAction(this, QStringLiteral("MnuRedo"), tr("Redo"), QStringLiteral("edit-redo"));
-    m_actRedo->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    // Every key the desktop binds to Redo works; Shift+Ctrl+Z comes first, so the hints name it
+    // wherever the desktop's own first choice is another (Ctrl+Y).
+    const QKeySequence shiftCtrlZ(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    redoKeys.removeAll(shiftCtrlZ);
+    redoKeys.prepend(shiftCtrlZ);
+    m_actRedo->setShortcuts(redoKeys);
     connect(m_actRedo, &QAction::triggered, this, [this] { RProject->Redo(); });
 
     m_actExecute = makeAction(this, QStringLiteral("MnuExecute"), tr("Execute Project"),
@@ -111,7 +122,7 @@ void TForm1::createActions() {
 
     m_actContents = makeAction(this, QStringLiteral("MnuContents"), tr("Contents..."),
                                QStringLiteral("help-contents"));
-    m_actContents->setShortcut(QKeySequence(Qt::Key_F1));
+    m_actContents->setShortcuts(QKeySequence::HelpContents);
     connect(m_actContents, &QAction::triggered, this,
             [this] { ShowHelp(QStringLiteral("introduction")); });
 
@@ -128,8 +139,7 @@ void TForm1::createActions() {
     // Actions with a shortcut carry it in their hint, as their toolbar buttons do.
     for (QAction* action : {m_actNew, m_actOpen, m_actSave, m_actUndo, m_actRedo, m_actExecute,
                             m_actTest, m_actContents}) {
-        setHint(action, hintWithKey(action->text().remove(QStringLiteral("...")),
-                                    action->shortcut().toString(QKeySequence::NativeText)));
+        setHint(action, hintWithKey(action->text().remove(QStringLiteral("...")), keyText(action)));
     }
 }
 
@@ -180,23 +190,24 @@ void TForm1::createToolBar() {
     bar->setMovable(false);
     bar->setIconSize(QSize(22, 22));
     toolButton(bar, m_actNew, QStringLiteral("ProjNewBtn"),
-               hintWithKey(tr("New project"), tr("Ctrl+N")));
+               hintWithKey(tr("New project"), keyText(m_actNew)));
 
     // The open button: its face opens a project, its arrow drops down the recent projects.
     m_openButton = toolButton(bar, m_actOpen, QStringLiteral("ProjOpenBtn"),
-                              hintWithKey(tr("Open project"), tr("Ctrl+O")));
+                              hintWithKey(tr("Open project"), keyText(m_actOpen)));
     m_openButton->setMenu(m_reopenMenu);
     m_openButton->setPopupMode(QToolButton::MenuButtonPopup);
 
     toolButton(bar, m_actSave, QStringLiteral("ProjSaveBtn"),
-               hintWithKey(tr("Save project"), tr("Ctrl+S")));
+               hintWithKey(tr("Save project"), keyText(m_actSave)));
     bar->addSeparator();
     toolButton(bar, m_actUndo, QStringLiteral("BtnProjUndo"),
-               hintWithKey(tr("Undo"), tr("Ctrl+Z")));
+               hintWithKey(tr("Undo"), keyText(m_actUndo)));
     toolButton(bar, m_actRedo, QStringLiteral("BtnProjRedo"),
-               hintWithKey(tr("Redo"), tr("Shift+Ctrl+Z")));
+               hintWithKey(tr("Redo"), keyText(m_actRedo)));
     bar->addSeparator();
-    toolButton(bar, m_actContents, QStringLiteral("HelpBtn"), hintWithKey(tr("Help"), tr("F1")));
+    toolButton(bar, m_actContents, QStringLiteral("HelpBtn"),
+               hintWithKey(tr("Help"), keyText(m_actContents)));
 
     // The product's web site at the right edge.
     auto* spacer = new QWidget;

@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/scintilla.h"
 
+#include <QFontDatabase>
+
 namespace zentavo::ui {
 
 TSynKTZScriptSyn::TSynKTZScriptSyn(QObject* parent) : QsciLexerCustom(parent) {}
@@ -14,7 +16,7 @@ void TSynKTZScriptSyn::SetKeywords(const QString& commaText) {
 }
 
 QFont TSynKTZScriptSyn::EditorFont() {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(10);

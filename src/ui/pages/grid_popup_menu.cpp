@@ -142,7 +142,7 @@ void TGridPopupMenu::createMenu() {
         OpenFind(m_target == m_fileView ||
                  (m_fileView->window() && m_fileView->window()->focusWidget() == m_fileView));
     });
-    m_findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_findAction->setShortcuts(QKeySequence::Find);
     m_separator2 = m_menu->addSeparator();
 
     QMenu* copy = m_menu->addMenu(tr("Copy"));

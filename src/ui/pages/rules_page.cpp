@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,10 +65,13 @@ QString errorPrefix() {
     return QObject::tr("ERROR: ");
 }
 
-QFont courierFont(const QFont& base, bool bold) {
+// The grid's font in the desktop's fixed-pitch family, so that parameters line up.
+QFont fixedPitchFont(const QFont& base, bool bold) {
+    static const QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     QFont font = base;
-    font.setFamily(QStringLiteral("Courier New"));
+    font.setFamily(family);
     font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     font.setBold(bold);
     return font;
 }
@@ -170,7 +174,7 @@ QGroupBox* TRulesPage::createActionGroup(ActionList& list, const QString& title,
             params.Font.setBold(true);
             params.FontColor = kCaptionColor;
         } else if (col == acType || col == acParameters) {
-            params.Font = courierFont(params.Font, col == acType);
+            params.Font = fixedPitchFont(params.Font, col == acType);
         } else if (col == acPreview && !params.Selected) {
             params.BackColor = kPreviewBackColor;
             params.FontColor =

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace zentavo;
@@ -201,4 +202,29 @@ TEST(MainWindow, UndoOfAFileListEditBringsTheListBackInStep) {
     EXPECT_EQ(w.form->SelectFilesPage()->SourceGrid().Cells(0, 1), "/x/b.txt");
     w.action("MnuUndo")->trigger();
     EXPECT_TRUE(w.form->SelectFilesPage()->SourceGrid().IsEmpty());
+}
+
+// The project commands take the desktop's standard keys, and the toolbar's hints name the keys
+// their actions have.
+TEST(MainWindow, ToolbarHintsNameTheStandardKeysOfTheirActions) {
+    TestWindow w;
+    const struct {
+        const char* button;
+        const char* action;
+        QKeySequence key;
+        QString hint;
+    } cases[] = {
+        {"ProjNewBtn", "MnuNew", QKeySequence(Qt::CTRL | Qt::Key_N), "New project  (Ctrl+N)"},
+        {"ProjOpenBtn", "MnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), "Open project  (Ctrl+O)"},
+        {"ProjSaveBtn", "MnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), "Save project  (Ctrl+S)"},
+        {"BtnProjUndo", "MnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), "Undo  (Ctrl+Z)"},
+        {"BtnProjRedo", "MnuRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         "Redo  (Ctrl+Shift+Z)"},
+        {"HelpBtn", "MnuContents", QKeySequence(Qt::Key_F1), "Help  (F1)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(w.action(c.action)->shortcuts().contains(c.key)) << c.action;
+        EXPECT_EQ(w.find<QToolButton>(QString::fromLatin1(c.button))->toolTip(), c.hint)
+            << c.button;
+    }
 }

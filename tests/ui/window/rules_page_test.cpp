@@ -7,6 +7,8 @@
 #include "ui/grid/grid_view.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -232,7 +234,10 @@ TEST(RulesPage, ThePreviewColumnTakesTheFirstFileThroughEveryAction) {
     EXPECT_EQ(view->CellParams(colType, 0).FontColor, QColor(128, 0, 0));
     EXPECT_TRUE(view->CellParams(colType, 1).Font.bold());
     EXPECT_FALSE(view->CellParams(colParameters, 1).Font.bold());
-    EXPECT_EQ(view->CellParams(colParameters, 1).Font.family(), "Courier New");
+    // Parameters in the desktop's fixed-pitch font, one that this system has.
+    const QFont parameters = view->CellParams(colParameters, 1).Font;
+    EXPECT_EQ(parameters.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    EXPECT_TRUE(QFontInfo(parameters).fixedPitch()) << QFontInfo(parameters).family().toStdString();
 
     // The preview follows the rules and the source list.
     w.page->ExtActionView()->SelectRow(2);
