@@ -2,6 +2,8 @@
 // Takes the pictures of the window that the README shows: every page and every dialog, with a
 // demo project of real files, saved as PNG files into the folder given as the first argument.
 // scripts/screenshots.sh runs it on a virtual X display.
+#include "grid/string_grid.h"
+#include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/action_dialog.h"
@@ -18,6 +20,8 @@
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/pages/grid_popup_menu.h"
+#include "ui/pages/rules_page.h"
+#include "ui/pages/rules_presets.h"
 #include "ui/pages/run_pages.h"
 #include "ui/pages/select_files_page.h"
 #include "ui/services/list_printing.h"
@@ -38,6 +42,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace zentavo;
 using namespace zentavo::ui;
@@ -321,6 +326,64 @@ int main(int argc, char** argv) {
         settle();
         save(&builder, QStringLiteral("dialog-expression-builder-metadata"));
         builder.hide();
+    }
+
+    // The rule presets: the rules page with the "Presets" menu and its "Apply Preset" submenu
+    // open, the user's preset above the ones that come with the program.
+    {
+        window.SetCurrentPage(piRenamingActions);
+        TRulesPresets& presets = window.RulesPage()->Presets();
+        const QString shipped =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/presets");
+        presets.Store = [&demo, shipped] {
+            return TPresetStore(demo.path() + QStringLiteral("/presets"), {shipped});
+        };
+        const TZentavoProject& project = window.Project();
+        presets.Store().Save(
+            QStringLiteral("Holiday photos"),
+            {project.FilenameActionList(), project.ExtensionActionList(), project.Renaming()});
+        // Both menus open to the left of the button, so that they stay inside the window.
+        QToolButton* button = presets.Button();
+        QMenu* menu = presets.Menu();
+        menu->popup(button->mapToGlobal(
+            QPoint(button->width() - menu->sizeHint().width(), button->height())));
+        settle();
+        QMenu* apply = presets.ApplyMenu();
+        presets.RebuildApplyMenu(); // sized before it shows
+        apply->popup(menu->geometry().topLeft() -
+                     QPoint(apply->sizeHint().width() - 4, -menu->sizeHint().height() / 3));
+        settle();
+        const QRect area = window.frameGeometry().united(apply->geometry());
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+            0, area.x(), area.y(), area.width(), area.height());
+        shot.save(g_out + QStringLiteral("/rules-presets-menu.png"));
+        presets.ApplyMenu()->hide();
+        presets.Menu()->hide();
+    }
+
+    // Names in natural order: a folder of scans in the folder browser and the project's list,
+    // both sorted by name, "Scan 2" before "Scan 10".
+    {
+        const QString scans = demo.path() + QStringLiteral("/scans");
+        QDir().mkpath(scans);
+        QStringList files;
+        for (const char* name : {"Scan 10.png", "scan 1.png", "Scan 2.png", "Scan 11.png",
+                                 "Scan 9.png", "Scan 100.png", "Scan 20.png", "cover.png"}) {
+            QFile file(scans + QLatin1Char('/') + QString::fromLatin1(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(2048, 'x'));
+            files.append(file.fileName());
+        }
+        window.SetCurrentPage(piSelectFiles);
+        TSelectFilesPage* page = window.SelectFilesPage();
+        page->SetFolder(scans);
+        page->RescanFileGrid();
+        window.Project().SetFiles(files);
+        page->ReloadSourceList();
+        page->SourceGrid().SortBy(QStringLiteral("0"));
+        page->FileGrid().SortBy(QStringLiteral("0"));
+        page->SourceView()->AutoadjustColWidths(0);
+        save(&window, QStringLiteral("select-files-natural-order"));
     }
 
     window.Project().SetToDefaults(); // nothing to ask about when the tour ends
