@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the bash completion of zentavo as bash-completion runs it, on a few command lines, with the
-# built program first on PATH and a journal of a real run to offer for --undo=; checks that the
-# zsh and fish completions at least parse.
+# built program first on PATH and a journal of a real run to offer for --undo=; fish's completion
+# on some of them too; checks that the zsh completion parses.
 set -uo pipefail
 binary=${1:?usage: completion_test.sh ZENTAVO_BINARY}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -65,11 +65,26 @@ expect "REGEX_REPLACE:|REPLACE_SUBSTRING:" "zentavo --rule=RE"
 expect "CHANGE_EXTENSION:|CUT_PREFIX:|CUT_SUFFIX:|CYRILLIC_TO_TRANSLIT" "zentavo --ext-rule=C"
 expect "sub" "zentavo --copy-to="
 
+# fish completes a command line itself with complete -C.
+expect_fish() {
+    local want=$1 line=$2 got
+    got=$(fish -c "source $(printf %q "$source_dir/data/completion/zentavo.fish")
+                   complete -C $(printf %q "$line")" | cut -f1 | LC_ALL=C sort | paste -sd'|')
+    if [[ "$got" != "$want" ]]; then
+        echo "FAIL: fish completes '$line' to '$got', not '$want'" >&2
+        failures=$((failures + 1))
+    fi
+}
+expect_fish "--plan=pairs|--plan=rows" "zentavo --plan="
+expect_fish "--undo=$journal" "zentavo --undo="
+expect_fish "--export=NOTES.txt|--export=plan.csv|--export=sub/" "zentavo --export="
+expect_fish "job.zvp|sub/" "zentavo "
+expect_fish "NOTES.txt|job.zvp|plan.csv|report.doc|sub/" "zentavo --rule=TO_LOWER "
+
 zsh -n "$source_dir/data/completion/_zentavo" || failures=$((failures + 1))
-fish --no-execute "$source_dir/data/completion/zentavo.fish" || failures=$((failures + 1))
 
 if ((failures)); then
     echo "$failures completion checks failed" >&2
     exit 1
 fi
-echo "the completions of bash, zsh and fish answer as expected"
+echo "the completions of bash and fish answer as expected and zsh's parses"
