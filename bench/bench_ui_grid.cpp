@@ -97,8 +97,8 @@ void BM_CaptionClickSort(benchmark::State& state) {
 BENCHMARK(BM_CaptionClickSort)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Clicks on the path caption of 100,000 rows until the view has repainted, the path sorted as the
-// file grids sort it: without regard to case (as before) or in natural order. Each click turns
-// the direction, so each is a full sort.
+// file grids sort it: without regard to case (as before) or in natural order, and beside them by
+// the locale without regard to case. Each click turns the direction, so each is a full sort.
 void BM_CaptionClickSortPaths(benchmark::State& state) {
     ShownGrid shown(100000);
     const auto style = TSortStyle(state.range(0));
@@ -111,10 +111,13 @@ void BM_CaptionClickSortPaths(benchmark::State& state) {
         clickCaption(shown.view->horizontalHeader(), 0);
         QApplication::processEvents();
     }
-    state.SetLabel(style == ssNatural ? "natural order" : "without regard to case");
+    state.SetLabel(style == ssNatural           ? "natural order"
+                   : style == ssAnsiAlphaNoCase ? "by the locale without regard to case"
+                                                : "without regard to case");
 }
 BENCHMARK(BM_CaptionClickSortPaths)
     ->Arg(ssAlphaNoCase)
+    ->Arg(ssAnsiAlphaNoCase)
     ->Arg(ssNatural)
     ->Unit(benchmark::kMillisecond);
 
