@@ -203,6 +203,68 @@ if wants plan; then
     run_job plan
 fi
 
+# Photos named by the date they were taken (job "photos", run when COMPARE_JOBS names it):
+# COMPARE_PHOTOS JPEGs (default 10,000) of about 140 KB, each with its own Exif date. The dry
+# run that names them by date taken beside the two tools that only print the dates (Debian's
+# exiv2 and libimage-exiftool-perl), and the real rename by date beside the plain rename of the
+# same files by a rule that reads no metadata. The contenders take turns run by run.
+photos_job() {
+    local photos=${COMPARE_PHOTOS:-10000} dir="$work/photos" q i r label
+    local helper="$python $(printf %q "$root/bench/compare_photos.py")"
+    local by_date="EXPRESSION:format_date_time(<IMAGE_DATE_TAKEN>, 'yyyy-mm-dd hh-nn-ss');"
+    q=$(printf %q "$dir")
+    echo "== photos: making $photos photos ($(date -u +%H:%M:%S))" >&2
+    $helper make "$dir" "$photos"
+    sync
+    local -a jobs=() labels=() cmds=() checks=()
+    photo() {
+        jobs+=("$1") labels+=("$2") cmds+=("$3") checks+=("$4")
+    }
+    photo photos-dry "exiv2 -g DateTimeOriginal -Pv" "exiv2 -g Exif.Photo.DateTimeOriginal -Pv $q/*.jpg >$q.out" \
+        "$helper verify dates $q.out $photos"
+    photo photos-dry "exiftool -fast -s3 -DateTimeOriginal" "exiftool -fast -s3 -DateTimeOriginal $q >$q.out" \
+        "$helper verify dates $q.out $photos"
+    photo photos-dry "zentavo dry run by date taken" \
+        "$z $(printf %q "--rule=$by_date") -- $q/*.jpg >$q.out" "$helper verify plan $q.out $photos"
+    photo photos-mv "zentavo --execute, plain rule" \
+        "$z --rule='REPLACE_SUBSTRING:IMG;REPLACE_WITH:photo;' --execute -- $q/*.jpg >/dev/null" \
+        "$helper verify prefixed $q $photos && $helper restore $q"
+    photo photos-mv "zentavo --execute by date taken" \
+        "$z $(printf %q "--rule=$by_date") --execute -- $q/*.jpg >/dev/null" \
+        "$helper verify renamed $q $photos && $helper restore $q"
+    local -A wall=() bad=()
+    for ((r = 0; r < runs; ++r)); do
+        echo "== photos: round $((r + 1)) of $runs ($(date -u +%H:%M:%S))" >&2
+        for i in "${!labels[@]}"; do
+            [[ -n "${bad[$i]:-}" ]] && continue
+            local start end
+            start=$EPOCHREALTIME
+            sh -c "${cmds[i]}" || bad[$i]=1
+            end=$EPOCHREALTIME
+            if [[ -n "${bad[$i]:-}" ]] || ! sh -c "${checks[i]}"; then
+                echo "failed: ${cmds[i]}" >&2
+                bad[$i]=1
+                continue
+            fi
+            wall[$i]+="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'),"
+        done
+    done
+    for i in "${!labels[@]}"; do
+        local json="$work/photos-$i.times.json"
+        if [[ -n "${bad[$i]:-}" ]]; then
+            failed=1
+            json="$work/photos-$i.failed.json"
+        else
+            printf '{"results": [{"times": [%s]}]}\n' "${wall[$i]%,}" >"$json"
+        fi
+        printf '%s\t%s\t%s\n' "${jobs[i]}" "${labels[i]}" "$json" >>"$results"
+    done
+    rm -rf "$dir" "$dir.out"
+}
+if wants photos; then
+    photos_job
+fi
+
 echo
 echo "$count files of $size bytes, $runs runs each, $(date -u '+%Y-%m-%d %H:%M UTC'), load:$(uptime | sed 's/.*load average://')"
 $python "$root/bench/compare_check.py" table "$results"
