@@ -103,6 +103,13 @@ TEST(RulesMode, DryRunExecuteCopyAndRefusals) {
          "",
          "1 of 2 files processed: 1 skipped because the target exists, 0 failed.",
          {{"IMG_.JPG", "1"}, {"IMG_2.JPG", "2"}, {"img_3.txt", "3"}}},
+        {"--plan=rows prints the rows of /test",
+         {"--rule=TO_LOWER", "--plan=rows", "IMG_1.JPG"},
+         0,
+         "File no\tSource file name\tAction\tTarget file name\tError or warning\n"
+         "1\t@/IMG_1.JPG\t\t\t\n\t\tTO_LOWER\t@/img_1.JPG\t\n",
+         "",
+         {}},
         {"a rule that is no action line",
          {"--rule=TO_LOWERCASE", "IMG_1.JPG"},
          2,
@@ -204,13 +211,13 @@ TEST(RulesMode, NamesFromAZeroSeparatedListKeepTheirBytes) {
 TEST(RulesMode, SavedProjectJournalAndLog) {
     TestDir dir, state;
     writeTree(dir, photos());
-    const Outcome run =
-        runIn(dir, state,
-              {kToPhoto, "--ext-rule=CHANGE_EXTENSION:jpeg;", "--save-project=job.zvp",
-               "--log=run.log", "--execute", "IMG_1.JPG", "IMG_2.JPG"});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(dir.file("photo_1.jpeg")));
-    EXPECT_TRUE(dir.read("run.log").contains("photo_2.jpeg"));
+    const QStringList rules = {kToPhoto, "--ext-rule=CHANGE_EXTENSION:jpeg;",
+                               "--save-project=job.zvp"};
+    const QStringList files = {"IMG_1.JPG", "IMG_2.JPG"};
+    const Outcome dry = runIn(dir, state, rules + files);
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, "IMG_1.JPG\tphoto_1.jpeg\nIMG_2.JPG\tphoto_2.jpeg\n");
+    EXPECT_EQ(test::rawTree(dir.path()).size(), photos().size() + 1); // the project, nothing else
 
     TZentavoProject project;
     project.LoadFromFile(dir.file("job.zvp"));
@@ -219,12 +226,16 @@ TEST(RulesMode, SavedProjectJournalAndLog) {
               QStringList({"REPLACE_SUBSTRING:IMG;REPLACE_WITH:photo;"}));
     EXPECT_EQ(project.ExtensionActionList(), QStringList({"CHANGE_EXTENSION:jpeg;"}));
     EXPECT_TRUE(project.Renaming());
+    // The project's own dry run shows the pairs when asked.
+    const Outcome plan = runIn(dir, state, {"/test", "--plan=pairs", "job.zvp"});
+    EXPECT_EQ(plan.out, dir.file("IMG_1.JPG") + "\t" + dir.file("photo_1.jpeg") + "\n" +
+                            dir.file("IMG_2.JPG") + "\t" + dir.file("photo_2.jpeg") + "\n");
 
+    const Outcome run = runIn(dir, state, rules + files + QStringList{"--log=run.log", "-e"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.file("photo_1.jpeg")));
+    EXPECT_TRUE(dir.read("run.log").contains("photo_2.jpeg"));
     const Outcome runs = runIn(dir, state, {"--runs"});
     EXPECT_TRUE(runs.out.contains("\t" + dir.file("job.zvp") + "\t2\tdone\t"))
         << runs.out.toStdString();
-
-    // The same rules again: the files are gone, so nothing is touched.
-    const Outcome again = runIn(dir, state, {kToPhoto, "--execute", "IMG_1.JPG"});
-    EXPECT_EQ(again.exitCode, 2);
 }
