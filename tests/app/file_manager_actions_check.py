@@ -4,7 +4,7 @@
 
 Usage: file_manager_actions_check.py PREFIX. Each action must be where its file manager looks,
 well formed for it, and run PREFIX/bin/zentavo with the selected paths; the Nautilus extension is
-loaded with stand-ins for Nautilus's Python modules and its menu item activated.
+loaded with Nautilus's own introspection data and its menu item activated.
 """
 import configparser
 import importlib.util
@@ -13,6 +13,8 @@ import subprocess
 import sys
 import types
 import xml.etree.ElementTree as ET
+
+import gi
 
 sys.dont_write_bytecode = True  # nothing is left in the tree checked
 prefix = os.path.realpath(sys.argv[1])
@@ -70,65 +72,44 @@ check(thunar.findtext("patterns") == "*" and thunar.find("directories") is not N
       "Thunar's action is not offered for every file and folder")
 check(bool(thunar.findtext("unique-id")), "Thunar's action has no unique id")
 
-# Nautilus: a nautilus-python extension, loaded with stand-ins for gi's modules.
+# Nautilus: a nautilus-python extension, loaded as nautilus-python loads it, with Nautilus's own
+# introspection data (gir1.2-nautilus-4.0); only the start of the program is recorded instead.
+gi.require_version("Nautilus", "4.0")
+from gi.repository import Gio, Nautilus  # noqa: E402
+
+extension_path = os.path.join(share, "nautilus-python", "extensions", "zentavo_rename.py")
+spec = importlib.util.spec_from_file_location("zentavo_rename", extension_path)
+extension = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(extension)
 spawned = []
-
-
-class MenuItem:
-    def __init__(self, **properties):
-        self.properties = properties
-        self.handlers = []
-
-    def connect(self, signal, handler):
-        self.handlers.append((signal, handler))
-
-    def activate(self):
-        for signal, handler in self.handlers:
-            if signal == "activate":
-                handler(self)
-
-
-class Location:
-    def __init__(self, path):
-        self.path = path
-
-    def get_path(self):
-        return self.path
+extension.GLib = types.SimpleNamespace(spawn_async=spawned.append)
 
 
 class FileInfo:
-    def __init__(self, path):
-        self.location = Location(path)
+    """What the extension asks of Nautilus's file items: their location."""
+
+    def __init__(self, location):
+        self.location = location
 
     def get_location(self):
         return self.location
 
 
-repository = types.ModuleType("gi.repository")
-repository.GObject = types.SimpleNamespace(GObject=type("GObject", (), {}))
-repository.Nautilus = types.SimpleNamespace(MenuProvider=type("MenuProvider", (), {}),
-                                            MenuItem=MenuItem)
-repository.GLib = types.SimpleNamespace(spawn_async=lambda argv: spawned.append(argv))
-gi = types.ModuleType("gi")
-gi.repository = repository
-sys.modules.update({"gi": gi, "gi.repository": repository})
-extension_path = os.path.join(share, "nautilus-python", "extensions", "zentavo_rename.py")
-spec = importlib.util.spec_from_file_location("zentavo_rename", extension_path)
-extension = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(extension)
 menu = extension.ZentavoRenameMenu()
-selection = [FileInfo("/home/me/IMG 1.JPG"), FileInfo("/home/me/caf\udce9"), FileInfo("/home/me/d")]
+check(isinstance(menu, Nautilus.MenuProvider), "Nautilus's action is no menu provider")
+paths = ["/home/me/IMG 1.JPG", "/home/me/caf\udce9", "/home/me/d"]
+selection = [FileInfo(Gio.File.new_for_path(p)) for p in paths]
 os.environ["LANGUAGE"] = "uk_UA"
-for args in ((selection,), ("window", selection)):  # the two versions of the interface
+for args in ((selection,), ("window", selection)):  # Nautilus 43 and later, and earlier ones
     items = menu.get_file_items(*args)
     check(len(items) == 1, "Nautilus gets no menu item for local files")
     if items:
         items[0].activate()
-        check(items[0].properties["label"] == "Перейменувати з Zentavo Pro",
+        check(items[0].props.label == "Перейменувати з Zentavo Pro",
               "Nautilus's item is not in the desktop's language")
-check(spawned == [[binary, "/home/me/IMG 1.JPG", "/home/me/caf\udce9", "/home/me/d"]] * 2,
-      f"Nautilus runs {spawned}")
-check(menu.get_file_items([FileInfo(None)]) == [],
+check(spawned == [[binary, *paths]] * 2, f"Nautilus runs {spawned}")
+remote = FileInfo(Gio.File.new_for_uri("sftp://host/photo.jpg"))
+check(menu.get_file_items([selection[0], remote]) == [],
       "Nautilus offers the item for a file that is not local")
 
 for message in failures:

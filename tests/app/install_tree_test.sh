@@ -74,7 +74,7 @@ grep -q '<launchable type="desktop-id">org.example.zentavo.desktop</launchable>'
     fail "the metadata names another desktop entry"
 
 # The file managers' actions name the program of this prefix.
-out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/file_manager_actions_check.py" "$prefix" 2>&1) ||
+out=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/file_manager_actions_check.py" "$prefix" 2>&1) ||
     fail "the file managers' actions: $out"
 
 # bash-completion loads the completion of a command from its name, on first use.
