@@ -5,6 +5,7 @@
 #include "tags/media_metadata.h"
 #include "tags/metadata_cache.h"
 #include "tags/metadata_values.h"
+#include "tags/movie_header.h"
 
 #include "common/temp_dir.h"
 
@@ -119,26 +120,28 @@ TEST(MediaMetadata, FlacGivesItsTagAndLength) {
     EXPECT_EQ((*m.AudioTag)[6], "2019");
 }
 
+QByteArray box(const char* type, const QByteArray& body) {
+    QByteArray out(4, '\0');
+    qToBigEndian(quint32(body.size() + 8), out.data());
+    return out + QByteArray(type, 4) + body;
+}
+
+QByteArray be32(quint32 v) {
+    QByteArray out(4, '\0');
+    qToBigEndian(v, out.data());
+    return out;
+}
+
 // A movie header (version 0) of 5 seconds, made on 2024-06-01 14:03:22 UTC.
 QByteArray tinyMp4() {
-    auto atom = [](const char* type, const QByteArray& body) -> QByteArray {
-        QByteArray out(4, '\0');
-        qToBigEndian(quint32(body.size() + 8), out.data());
-        return out + QByteArray(type, 4) + body;
-    };
-    auto be32 = [](quint32 v) {
-        QByteArray out(4, '\0');
-        qToBigEndian(v, out.data());
-        return out;
-    };
     const quint32 created = 3800095402u; // seconds since 1904
     QByteArray mvhd = be32(0) + be32(created) + be32(created) + be32(1000) + be32(5000) +
                       be32(0x10000) + QByteArray("\x01\x00", 2) + QByteArray(10, '\0');
     for (quint32 m : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
         mvhd += be32(m);
     mvhd += QByteArray(24, '\0') + be32(2);
-    return atom("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20)) +
-           atom("moov", atom("mvhd", mvhd)) + atom("mdat", QByteArray(16, '\0'));
+    return box("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20)) +
+           box("moov", box("mvhd", mvhd)) + box("mdat", QByteArray(16, '\0'));
 }
 
 TEST(MediaMetadata, Mp4GivesItsCreationTimeAndLength) {
@@ -146,6 +149,35 @@ TEST(MediaMetadata, Mp4GivesItsCreationTimeAndLength) {
     const TMediaMetadata m = readMediaMetadata(dir.write("clip.mp4", tinyMp4()), false);
     EXPECT_EQ(m.field(mfDateTaken), "2024-06-01 14:03:22Z");
     EXPECT_EQ(m.field(mfDuration), "5");
+}
+
+// The box walk: 64-bit sizes and version 1 headers are read; sizes that do not fit the bytes,
+// and a movie box without a header, give nothing.
+TEST(MovieHeader, DeclaredSizesAreChecked) {
+    const QByteArray v1 = QByteArray("\x01\0\0\0", 4) + be32(0) + be32(3800095402u) + be32(0) +
+                          be32(0) + be32(600) + be32(0) + be32(1200) + QByteArray(80, '\0');
+    QByteArray large = be32(1) + QByteArray("free", 4) + be32(0) + be32(24) + QByteArray(8, 'x');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        quint64 created; // 0: no header expected
+        double seconds;
+    } rows[] = {
+        {"version 1 after a box with a 64-bit size", large + box("moov", box("mvhd", v1)),
+         3800095402u, 2},
+        {"a movie box that claims more than the file",
+         be32(4000) + QByteArray("moov", 4) + box("mvhd", v1), 0, 0},
+        {"a box smaller than its header",
+         be32(4) + QByteArray("free", 4) + box("moov", box("mvhd", v1)), 0, 0},
+        {"a movie box without a header", box("moov", box("trak", QByteArray(8, '\0'))), 0, 0},
+        {"a header cut short", box("moov", box("mvhd", v1.left(20))), 0, 0},
+    };
+    for (const auto& row : rows) {
+        TagSource source(row.bytes);
+        const std::optional<TMovieHeader> header = readMovieHeader(source);
+        EXPECT_EQ(header ? header->CreatedSeconds : 0, row.created) << row.what;
+        EXPECT_EQ(header ? header->DurationSeconds : 0, row.seconds) << row.what;
+    }
 }
 
 TEST(MediaMetadata, CacheReadsAFileOnceUntilItChanges) {
