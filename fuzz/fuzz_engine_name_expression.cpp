@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An expression action read once for a whole list must give every file exactly what evaluating
 // its substituted text gives: the same name or the same error. Input: the expression, the file
-// number, the path, the initial and the current value, separated by zero bytes; the first byte
-// picks whether line breaks are removed.
+// number, the path, the initial and the current value, the folder's file number, file count and
+// name, separated by zero bytes; the first byte picks whether line breaks are removed.
 #include "engine/engine_error.h"
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
@@ -23,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     // The file functions would read whatever path an input names; they are not what this target
     // is about, so inputs that could reach them are left out.
-    const QByteArray lower = bytes.toLower().replace("<fileno>", "").replace("<file_path>", "");
+    const QByteArray lower = bytes.toLower()
+                                 .replace("<fileno>", "")
+                                 .replace("<file_path>", "")
+                                 .replace("<folder_fileno>", "")
+                                 .replace("<folder_filecount>", "");
     if (lower.contains("file") || lower.contains("dir_") || lower.contains("mp3"))
         return 0;
     const QList<QByteArray> parts = bytes.split('\0');
@@ -37,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.FilePath = QStringLiteral("/nonexistent-zentavo-fuzz/") + part(2);
     input.InitialValue = part(3);
     input.CurrentValue = part(4);
+    input.FolderFileNumber = part(5);
+    input.FolderFileCount = part(6);
+    input.FolderName = part(7);
     input.RemoveLineBreaks = (data[0] & 1) != 0;
 
     const QString fromText = valueOrErrorText([&] { return EvaluateNameExpression(input); });
