@@ -73,6 +73,9 @@ check "the copyright file gives the GPL, version 3 or later" \
     'grep -q "^License: GPL-3+$" /usr/share/doc/zentavo/copyright'
 check "the icon in the hicolor theme" 'test -f /usr/share/icons/hicolor/48x48/apps/zentavo.png'
 check "the Ukrainian translation" 'test -f /usr/share/zentavo/translations/zentavo_uk.qm'
+check "the rule presets that come with the program" \
+    'for p in "Photos by date taken" "Music by track and title" "Tidy up names"; do
+         test -f "/usr/share/zentavo/presets/$p.zvp" || exit 1; done'
 
 echo "== removal"
 quietly "dpkg -r zentavo"
