@@ -6,10 +6,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace zentavo {
 
 namespace {
+
+// Below this many rows the keys are made on the calling thread alone.
+constexpr int kParallelKeyRows = 20000;
+constexpr int kMaxKeyThreads = 4;
 
 struct KeyColumn {
     int col;
@@ -44,13 +50,34 @@ void TktStringGrid::SortBy(const TktGridSortItems& ASortItems) {
             prefix.clear();
             suffix.clear();
         }
-        KeyColumn column{item.Col,
-                         item.SortDirection == sdDescending,
-                         TCellComparer(style, QLocale(), prefix, suffix, !IgnoreObjectsOnSorting),
-                         {}};
-        column.keys.reserve(size_t(dataRows));
-        for (int row = 1; row <= dataRows; ++row)
-            column.keys.push_back(column.comparer.key(Cells(item.Col, row)));
+        const auto comparer = [&] {
+            return TCellComparer(style, QLocale(), prefix, suffix, !IgnoreObjectsOnSorting);
+        };
+        KeyColumn column{item.Col, item.SortDirection == sdDescending, comparer(), {}};
+        column.keys.resize(size_t(dataRows));
+        // Keys by the locale (collation, natural order) cost most of a long sort: the rows are
+        // shared out among a few threads, each with a comparer of its own.
+        const auto fill = [&](int first, int end) {
+            const TCellComparer own = comparer();
+            for (int row = first; row < end; ++row)
+                column.keys[size_t(row)] = own.key(Cells(item.Col, row + 1));
+        };
+        const int threads =
+            dataRows < kParallelKeyRows
+                ? 1
+                : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxKeyThreads);
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < threads; ++t) {
+            const int first = dataRows * t / threads, end = dataRows * (t + 1) / threads;
+            try {
+                helpers.emplace_back(fill, first, end);
+            } catch (const std::system_error&) {
+                fill(first, end); // no thread to spare
+            }
+        }
+        fill(0, dataRows / threads);
+        for (std::thread& helper : helpers)
+            helper.join();
         columns.push_back(std::move(column));
     }
     std::vector<int> order(static_cast<size_t>(dataRows));

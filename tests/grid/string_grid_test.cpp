@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "grid/cell_compare.h"
 #include "grid/grid_error.h"
 #include "grid/string_grid.h"
 #include "print_qt.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace zentavo;
 
@@ -113,6 +117,32 @@ TEST(StringGrid, NaturalOrderSortsNamesAsPeopleRead) {
     grid.SortBy("0");
     EXPECT_EQ(column(grid, 0), QStringList({"IMG_1", "IMG_2", "img_2", "img_2", "IMG_10"}));
     EXPECT_EQ(column(grid, 1), QStringList({"4", "3", "2", "5", "1"}));
+}
+
+// A long column's keys are made on several threads; the order is the one the comparison gives,
+// equal texts in their former order.
+TEST(StringGrid, LongColumnsSortAsTheComparisonSays) {
+    QList<QStringList> rows;
+    QStringList texts;
+    for (int i = 0; i < 21000; ++i) {
+        const QString text = QStringLiteral("%1 file_%2.TXT")
+                                 .arg(i % 3 ? QStringLiteral("Scan") : QStringLiteral("scan"))
+                                 .arg((i * 7919) % 4000);
+        rows.append({text, QString::number(i)});
+        texts.append(text);
+    }
+    TktStringGrid grid(2);
+    fill(grid, rows);
+    grid.OnGetColFormat = [](int, TSortStyle& style, QString&, QString&) { style = ssNatural; };
+    grid.SortBy("0");
+    std::vector<int> order(size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return compareCells(ssNatural, texts[a], texts[b]) < 0; });
+    QStringList expected;
+    for (const int i : order)
+        expected.append(QString::number(i));
+    EXPECT_EQ(column(grid, 1), expected);
 }
 
 TEST(StringGrid, SortByTextErrorsAndUnsort) {
