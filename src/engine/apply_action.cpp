@@ -54,7 +54,7 @@ QString transform(const TActionParameters& action, bool isExtensionAction, const
         input.CurrentValue = value;
         input.InitialValue = isExtensionAction ? file.InitialExtension : file.InitialName;
         input.FileNumber = QString::number(qint64(file.FileIndex) + 1);
-        if (mentionsFolderVariables(action.Text))
+        if (expression ? expression->NamesFolders() : mentionsFolderVariables(action.Text))
             input.SetFolder(file.Folders ? file.Folders->Place(file.FileIndex, file.FilePath)
                                          : loneFolderPlace(file.FilePath));
         input.RemoveLineBreaks = true;

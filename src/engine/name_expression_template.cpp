@@ -142,7 +142,7 @@ bool keepsShape(const QString& value) {
 } // namespace
 
 TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
-    : m_expression(expression) {
+    : m_expression(expression), m_namesFolders(mentionsFolderVariables(expression)) {
     // Tags and metadata are read per file and put in after the other variables; embedded
     // formulas are evaluated piece by piece. These keep to the text path.
     if (expression.isEmpty() ||

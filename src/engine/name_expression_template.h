@@ -30,6 +30,8 @@ public:
     const QString& Expression() const { return m_expression; }
     // Whether files can skip parsing the text.
     bool IsPrepared() const { return m_prepared; }
+    // Whether the text may hold a folder variable (read once, not for every file).
+    bool NamesFolders() const { return m_namesFolders; }
 
     enum class TVariable : quint8 {
         FileNumber,
@@ -50,6 +52,7 @@ private:
     QString evaluateText(const TNameExpressionInput& input, TFileTagCache* tagCache) const;
 
     QString m_expression;
+    bool m_namesFolders = false;
     bool m_prepared = false;
     TScriptTokens m_postfix;
     std::vector<Slot> m_slots;

@@ -57,7 +57,7 @@ TRenamingRules::TRenamingRules(const QStringList& filenameActions,
     : m_filenameActions(readList(filenameActions, false)),
       m_extensionActions(readList(extensionActions, true)), m_breakOnError(breakOnError) {
     const auto namesFolders = [](const Action& action) {
-        return action.expression && mentionsFolderVariables(action.expression->Expression());
+        return action.expression && action.expression->NamesFolders();
     };
     if (files && (mentionsFolderVariables(extraText) ||
                   std::any_of(m_filenameActions.begin(), m_filenameActions.end(), namesFolders) ||
