@@ -6,7 +6,7 @@
 # reach the run, as the files on disk show. Every wait is for a window or a state to come, with a
 # generous limit; everything started here is ended and removed when the script ends.
 set -euo pipefail
-zentavo=${1:?usage: run_questions_test.sh ZENTAVO_BINARY}
+zentavo=$(realpath "${1:?usage: run_questions_test.sh ZENTAVO_BINARY}")
 # Seconds that any one window may take to come or to go.
 limit=${ZENTAVO_WINDOW_LIMIT:-90}
 for tool in Xvfb openbox xdotool xprop; do
@@ -20,6 +20,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     local i
+    # Every child of this script by its parent id (a wait inside a command substitution too), then
+    # a wait for each process it started.
+    pkill -TERM -P $$ 2>/dev/null || true
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
@@ -34,11 +37,15 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs the command until it succeeds; false when the limit passes first.
+# The program under test while it runs; a wait for its windows ends when it has ended.
+app=""
+
+# Runs the command until it succeeds; false when the limit passes first or the program ended.
 wait_for() {
     local deadline=$((SECONDS + limit))
     until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || return 1
+        [[ -z "$app" ]] || kill -0 "$app" 2>/dev/null || return 1
         sleep 0.05
     done
 }
@@ -87,18 +94,22 @@ answer_with_keys() {
     local id=$1
     shift
     xdotool key --clearmodifiers "$@"
-    wait_for window_gone "$box_title" "$id" || fail "the box did not take the keys $*"
+    wait_for window_gone "$box_title" "$id" || {
+        fail "the box did not take the keys $*"
+        return 1
+    }
 }
 
 # Answers the three-button overwrite question by a click on its rightmost button (Cancel) and
 # waits until it has gone. A click goes to whatever window is on top at that point.
 answer_with_click() {
-    local id=$1 width height
+    local id=$1 WIDTH=0 HEIGHT=0
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    width=$WIDTH
-    height=$HEIGHT
-    xdotool mousemove --window "$id" $((width - 55)) $((height - 25)) click 1
-    wait_for window_gone "$box_title" "$id" || fail "the box did not take the click"
+    xdotool mousemove --window "$id" $((WIDTH - 55)) $((HEIGHT - 25)) click 1
+    wait_for window_gone "$box_title" "$id" || {
+        fail "the box did not take the click"
+        return 1
+    }
 }
 
 start_display() {
@@ -141,32 +152,40 @@ run_with_answer() {
         XDG_STATE_HOME="$dir/state" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
         XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb "$zentavo" /e "$dir/job.zvp") \
         >"$dir/out.log" 2>&1 &
-    local app=$!
+    app=$!
     pids+=("$app")
 
+    # Each step needs the one before; after a failed step the rest of the run is skipped.
     local id
     # "Execute specified actions...?": OK is its default button.
-    id=$(next_box) && answer_with_keys "$id" Return
-    wait_for windows "$progress_title" || fail "$mode $answer: no progress dialog"
-    wait_for new_box || fail "$mode $answer: no overwrite question"
-    id=$(next_box) || true
+    if ! id=$(next_box) || ! answer_with_keys "$id" Return; then
+        end_program "$mode $answer: the question before the run was not answered"
+        return
+    fi
+    if ! wait_for windows "$progress_title" || ! id=$(next_box); then
+        end_program "$mode $answer: no progress dialog with the overwrite question"
+        return
+    fi
     [[ -n "$(windows "$progress_title")" ]] ||
         fail "$mode $answer: the progress dialog is gone while the question is up"
+    local answered=0
     case $answer in
-    Yes) answer_with_keys "$id" Return ;;
-    No) answer_with_keys "$id" n ;;
-    Cancel) answer_with_click "$id" ;;
+    Yes) answer_with_keys "$id" Return && answered=1 ;;
+    No) answer_with_keys "$id" n && answered=1 ;;
+    Cancel) answer_with_click "$id" && answered=1 ;;
     esac
     # The run's last message: the count of files processed.
-    id=$(next_box) && answer_with_keys "$id" Return
+    if ((!answered)) || ! id=$(next_box) || ! answer_with_keys "$id" Return; then
+        end_program "$mode $answer: the run did not come to its last message"
+        return
+    fi
 
-    local expected
+    local expected files
     case $answer in
     Yes) expected="a b c" ;;
     No) expected="old b c" ;;
     Cancel) expected="old" ;;
     esac
-    local files
     files="$(cat "$dir/out/a.txt")"
     [[ -f "$dir/out/b.txt" ]] && files+=" $(cat "$dir/out/b.txt")"
     [[ -f "$dir/out/c.txt" ]] && files+=" $(cat "$dir/out/c.txt")"
@@ -174,9 +193,19 @@ run_with_answer() {
     [[ "$(cat "$dir/src/a.txt" "$dir/src/b.txt" "$dir/src/c.txt")" == abc ]] ||
         fail "$mode $answer: the sources changed"
 
-    kill "$app" 2>/dev/null || true
+    end_program
+}
+
+# Ends the program under test; with a message, a failure that shows what the program wrote.
+end_program() {
+    if (($#)); then
+        fail "$1"
+        cat "$dir/out.log" >&2
+    fi
+    kill "$app" 2>/dev/null || fail "the program ended by itself"
     wait "$app" 2>/dev/null || true
     unset 'pids[-1]'
+    app=""
 }
 
 start_display
