@@ -455,9 +455,16 @@ TRunResult TExecutionRun::run() {
     }
     const bool withSteps = this->withSteps();
     // While this thread waits on the file system, another works out the names to come, when
-    // they depend on nothing a run changes.
+    // nothing the run does before a file's turn can change what its name reads. Names that read
+    // only the list can always be worked out ahead. Names that read the files themselves can be
+    // too, unless a copy may replace a later file of the list before its turn: a test run
+    // changes nothing, a moving run carries each file's data along with it and touches a later
+    // file's name only after that file's own turn, and a run that never overwrites never
+    // replaces one.
+    const bool planAhead = !m_rules.ReadsFiles() || m_options.Test || m_project.Renaming() ||
+                           !m_project.OverwriteExisting();
     std::optional<TNameLookahead> lookahead;
-    if (fileCount >= kLookaheadLeast && !m_rules.ReadsFiles()) {
+    if (fileCount >= kLookaheadLeast && planAhead) {
         try {
             // It also prepares the journal lines and the encoded paths of a real run.
             TPlanExtras extras;
@@ -479,9 +486,8 @@ TRunResult TExecutionRun::run() {
         m_writtenTargets.reserve(fileCount);
     // Each batch of files goes through the stages in turn: its names are planned, its steps are
     // handed to the journal before the first of them is taken, then its files are done, each
-    // settled and logged. Names that read files are worked out each in its turn, as an earlier
-    // file's step may change what they read.
-    const int batch = m_journal && !m_rules.ReadsFiles() ? kJournalBatch : 1;
+    // settled and logged. Names that cannot be planned ahead are worked out each in its turn.
+    const int batch = m_journal && planAhead ? kJournalBatch : 1;
     std::vector<TPlannedName> plans;
     plans.reserve(size_t(batch));
     try {

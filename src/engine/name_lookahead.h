@@ -14,8 +14,9 @@
 #include <vector>
 
 // A run spends most of its time waiting on the file system, one file after the other. Names that
-// depend on nothing but the list can be worked out meanwhile on another processor: the
-// lookahead computes them in list order, a bounded number of files ahead of the run.
+// depend on nothing the run changes before their file's turn can be worked out meanwhile on
+// another processor: the lookahead computes them in list order, a bounded number of files ahead
+// of the run.
 namespace zentavo {
 
 // A file's new name and where it goes.
@@ -45,8 +46,9 @@ TPlannedName planName(const TRenamingRules& rules, int fileIndex, const QString&
 
 class TNameLookahead {
 public:
-    // Starts computing the plans of the files in order on a thread of its own. The rules must not
-    // read the files (see TRenamingRules::ReadsFiles) and must outlive the lookahead. Throws
+    // Starts computing the plans of the files in order on a thread of its own. What the rules
+    // read must not change before each file's turn (rules that read the files only fit runs that
+    // never replace a later file first), and the rules must outlive the lookahead. Throws
     // std::system_error when no thread can be started.
     TNameLookahead(const TRenamingRules& rules, QStringList files, QString targetDir,
                    bool withSteps, TPlanExtras extras = {});

@@ -340,6 +340,28 @@ TEST(RunLoop, ProgressCanCancel) {
 
 // Long lists have their names worked out ahead on another thread; the run must still see them
 // in list order, stop where the list says, and end cleanly when it breaks off early.
+// Names that read the files are worked out ahead in a moving run: each file's data goes with it,
+// and no later file of the list is touched before its turn. Here every name comes from the file's
+// size and takes the name of the next file, so a size read after an earlier move gives a name
+// one too far.
+TEST(RunLoop, MovingRunWorksOutNamesThatReadFilesAhead) {
+    const int count = 600;
+    TestDir dir;
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files << dir.write(QStringLiteral("n%1").arg(i + 1), QByteArray(i + 2, 'x'));
+    RunProject p;
+    p.files(files).actions({"EXPRESSION:'n' + to_string(file_size(<FILE_PATH>));"});
+    p->SetRenaming(true);
+    TRunOptions options = test::realRun();
+    const TRunResult result = RunLoop(p.project, options);
+    EXPECT_EQ(result.ProcessedCount, count);
+    EXPECT_EQ(result.FailedCount, 0);
+    for (int i = 0; i < count; i += 53)
+        EXPECT_EQ(dir.read(QStringLiteral("n%1").arg(i + 2)), QByteArray(i + 2, 'x')) << i;
+    EXPECT_FALSE(QFileInfo::exists(dir.file("n1")));
+}
+
 TEST(RunLoop, LongListKeepsOrderFailureAndCancelOfTheNamesWorkedOutAhead) {
     const int count = 700, failing = 600;
     const QStringList actions = {"USE_NUMERIC_SCHEMA:0001;APPLYING:PREFIX;SEPARATOR:_;",
