@@ -184,7 +184,9 @@ void TRunSession::Progress(int index, int fileCount, const QString& source, cons
         m_progress.Target = target;
     }
     cancel = m_cancel;
-    if (!m_progressPosted.exchange(true))
+    // A plain read first: while a showing is pending, as it mostly is, the worker writes nothing
+    // the window thread reads.
+    if (!m_progressPosted.load(std::memory_order_relaxed) && !m_progressPosted.exchange(true))
         QMetaObject::invokeMethod(this, &TRunSession::progressPosted, Qt::QueuedConnection);
 }
 
