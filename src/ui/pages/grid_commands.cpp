@@ -223,7 +223,7 @@ void TGridPopupMenu::Export(TktGridView* grid, int tag) {
     run.Caption = tr("Export");
     run.Cancellable = false;
     const int count = rows->RowCount() - 1;
-    run.Update = [this, count, file](TProgressFrm& dialog, const TWorkerProgress&) {
+    run.Update = [count, file](TProgressFrm& dialog, const TWorkerProgress&) {
         dialog.SetLine(0, tr("Exporting %1 rows...").arg(count));
         dialog.SetLine(1, tr("File:"));
         dialog.SetLine(2, file);
