@@ -489,10 +489,6 @@ Do you want to open log file?</source>
         <translation>Вилучити всі дії для розширень</translation>
     </message>
     <message>
-        <source>Apply Preset</source>
-        <translation>Застосування набору</translation>
-    </message>
-    <message>
         <source>Change %1</source>
         <translation>Змінити %1</translation>
     </message>
@@ -503,6 +499,10 @@ Do you want to open log file?</source>
     <message>
         <source>Redo</source>
         <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Apply Preset</source>
+        <translation>Застосування набору</translation>
     </message>
 </context>
 <context>
