@@ -86,9 +86,12 @@ void TRunJournalWriter::intend(QByteArrayView line) {
 
 QByteArray TRunJournalWriter::intentLine(int id, bool move, const QString& source,
                                          const QString& target) {
+    const QByteArray sourceField = journalPathField(source);
+    const QByteArray targetField = journalTargetField(source, target);
     QByteArray line;
-    appendJournalLine(line, {"S", Decimal(id), move ? "M" : "C", journalPathField(source),
-                             journalTargetField(source, target)});
+    // One allocation: the fields, the id, the tabs and the checksum.
+    line.reserve(sourceField.size() + targetField.size() + 32);
+    appendJournalLine(line, {"S", Decimal(id), move ? "M" : "C", sourceField, targetField});
     return line;
 }
 
