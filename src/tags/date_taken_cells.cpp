@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tags/date_taken_cells.h"
+
+#include "platform/date_time_text.h"
+#include "tags/metadata_cache.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentavo {
+
+QString dateTakenCellText(const TMediaMetadata& metadata, const QLocale& locale) {
+    if (metadata.field(mfDateTaken).isEmpty())
+        return {};
+    // The serial counts days (and their fractions) from 30 December 1899 in the clock time the
+    // file records; it is split here without a time zone, so that a time the local clock skips
+    // is still shown as the file says.
+    constexpr qint64 kMsecsPerDay = 86'400'000;
+    const double msecs = std::round(metadata.DateTakenSerial * kMsecsPerDay);
+    if (!std::isfinite(msecs) || std::fabs(msecs) > 1e16)
+        return {};
+    const auto total = static_cast<qint64>(msecs);
+    qint64 days = total / kMsecsPerDay;
+    qint64 ofDay = total % kMsecsPerDay;
+    if (ofDay < 0) {
+        ofDay += kMsecsPerDay;
+        --days;
+    }
+    const QDate date = QDate(1899, 12, 30).addDays(days);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(ofDay));
+    QString text = platform::dateText(date, locale);
+    if (time != QTime(0, 0))
+        text += QLatin1Char(' ') + platform::timeText(time, locale);
+    return text;
+}
+
+void readDateTakenCells(const QStringList& paths, const std::atomic_bool& cancel, int batchSize,
+                        const std::function<void(int first, const QStringList& texts)>& batch) {
+    batchSize = std::max(batchSize, 1);
+    const QLocale locale;
+    QStringList texts;
+    int first = 0;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (cancel.load(std::memory_order_relaxed))
+            break;
+        texts.append(
+            dateTakenCellText(*TMediaMetadataCache::shared().get(paths.at(i), false), locale));
+        if (texts.size() == batchSize) {
+            batch(first, texts);
+            texts.clear();
+            first = i + 1;
+        }
+    }
+    if (!texts.isEmpty())
+        batch(first, texts);
+}
+
+} // namespace zentavo
