@@ -443,6 +443,44 @@ FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& o
     return result;
 }
 
+QByteArray readFileStart(const QString& path, qsizetype count) {
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    QByteArray out;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.resize(count);
+        qsizetype got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(fd, out.data() + got, size_t(count - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n < 0)
+                    got = 0;
+                break;
+            }
+            got += n;
+        }
+        out.truncate(got);
+    }
+    ::close(fd);
+    return out;
+}
+
+int openForWriting(const QString& path, QString* error) {
+    const int fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        setError(error, errno);
+    return fd;
+}
+
+void closeDescriptor(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+}
+
 bool deleteFile(const QString& path) {
     struct stat st;
     const QByteArray p = native(path);

@@ -75,11 +75,22 @@ enum class FileReadResult {
 FileReadResult readWholeFile(const QString& path, qint64 maxBytes, QByteArray& out,
                              QString* error = nullptr, bool allowStreams = false);
 
+// The first bytes of a regular file, up to count (fewer when the file is shorter); empty when the
+// file cannot be opened or read or is no regular file.
+QByteArray readFileStart(const QString& path, qsizetype count);
+
 // Reads what is left of the open file into out, up to maxBytes; sizeHint (the size the file
 // reports, or 0) sizes the first block. Memory never grows past the limit. The descriptor stays
 // open. On failure out is empty and error holds the system's reason.
 FileReadResult readAllFrom(int fd, qint64 sizeHint, qint64 maxBytes, QByteArray& out,
                            QString* error = nullptr);
+
+// Opens the file for reading and writing without truncating it, creating it when it is missing
+// (with the permissions the user's mask gives), by the bytes of its path. The descriptor, or -1
+// with the system's reason in error; a folder or a path that names no file gives -1 too.
+int openForWriting(const QString& path, QString* error = nullptr);
+// Closes a descriptor that openForWriting gave and no file object took over.
+void closeDescriptor(int fd);
 
 // Deletes a file (not a folder). False when it cannot be deleted or is missing.
 bool deleteFile(const QString& path);
