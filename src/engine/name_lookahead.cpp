@@ -32,12 +32,17 @@ void prepareExtras(TPlannedName& plan, int fileIndex, const QString& sourcePath,
                    const TPlanExtras& extras) {
     if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty() || plan.Target == sourcePath)
         return;
+    if (!extras.JournalIntents && !extras.NativePaths)
+        return;
+    // Each path is encoded once, for the journal and for the file system alike.
+    QByteArray source = platform::encodeFileName(sourcePath);
+    QByteArray target = platform::encodeFileName(plan.Target);
     if (extras.JournalIntents)
-        plan.JournalIntent =
-            TRunJournalWriter::intentLine(fileIndex + 1, extras.Move, sourcePath, plan.Target);
+        plan.JournalIntent = TRunJournalWriter::intentLine(fileIndex + 1, extras.Move, sourcePath,
+                                                           plan.Target, source, target);
     if (extras.NativePaths) {
-        plan.NativeSource = platform::encodeFileName(sourcePath);
-        plan.NativeTarget = platform::encodeFileName(plan.Target);
+        plan.NativeSource = std::move(source);
+        plan.NativeTarget = std::move(target);
     }
 }
 

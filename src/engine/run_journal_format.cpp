@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zentavo {
 
@@ -64,18 +65,29 @@ std::array<char, 4> checksumDigits(QByteArrayView payload) {
 
 // Appends the fields joined by tabs, a tab, their checksum and a line feed.
 template <typename Fields> void appendLine(QByteArray& out, const Fields& fields) {
+    // The line is sized once and its bytes copied in: journals of long runs hold a line a step.
+    qsizetype size = 0;
+    for (const QByteArrayView field : fields)
+        size += field.size() + 1; // the field and the tab after it
     const qsizetype start = out.size();
+    out.resize(start + size + 6); // and the checksum and the line feed
+    char* const begin = out.data() + start;
+    char* p = begin;
     bool first = true;
     for (const QByteArrayView field : fields) {
         if (!first)
-            out += '\t';
-        out += field;
+            *p++ = '\t';
+        if (!field.isEmpty())
+            std::memcpy(p, field.data(), size_t(field.size()));
+        p += field.size();
         first = false;
     }
-    const std::array<char, 4> digits = checksumDigits(QByteArrayView(out).sliced(start));
-    out += '\t';
-    out.append(digits.data(), digits.size());
-    out += '\n';
+    const std::array<char, 4> digits = checksumDigits(QByteArrayView(begin, p - begin));
+    *p++ = '\t';
+    std::memcpy(p, digits.data(), digits.size());
+    p += digits.size();
+    *p++ = '\n';
+    out.truncate(p - out.constData());
 }
 
 } // namespace
@@ -102,7 +114,10 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
 }
 
 QByteArray journalPathField(QStringView path) {
-    const QByteArray bytes = platform::encodeFileName(path);
+    return journalPathFieldOfBytes(platform::encodeFileName(path));
+}
+
+QByteArray journalPathFieldOfBytes(const QByteArray& bytes) {
     // Most names need no escape at all: they are the field as they are.
     const bool plain = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -177,14 +192,32 @@ std::optional<QString> journalPath(QByteArrayView field) {
     return platform::decodeFileName(bytes);
 }
 
-QByteArray journalTargetField(QStringView source, QStringView target) {
+namespace {
+// Where the name of a target in the source's own folder begins; -1 for any other target, which
+// the journal holds whole.
+qsizetype sameFolderNameStart(QStringView source, QStringView target) {
     const qsizetype folderEnd = source.lastIndexOf(u'/') + 1;
     if (folderEnd > 0 && target.size() > folderEnd && target.startsWith(source.first(folderEnd))) {
         const QStringView name = target.sliced(folderEnd);
         if (!name.contains(u'/') && name != u"." && name != u"..")
-            return journalPathField(name);
+            return folderEnd;
     }
-    return journalPathField(target);
+    return -1;
+}
+} // namespace
+
+QByteArray journalTargetField(QStringView source, QStringView target) {
+    const qsizetype nameStart = sameFolderNameStart(source, target);
+    return journalPathField(nameStart < 0 ? target : target.sliced(nameStart));
+}
+
+QByteArray journalTargetFieldOfBytes(QStringView source, QStringView target,
+                                     const QByteArray& targetBytes) {
+    if (sameFolderNameStart(source, target) < 0)
+        return journalPathFieldOfBytes(targetBytes);
+    // The name follows the last delimiter, in the bytes as in the text: each character is
+    // encoded by itself and the delimiter is one byte.
+    return journalPathFieldOfBytes(targetBytes.sliced(targetBytes.lastIndexOf('/') + 1));
 }
 
 std::optional<QString> journalTarget(const QString& source, QByteArrayView field) {

@@ -32,9 +32,14 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line);
 
 // A path as a field; a path that names no file gives an empty field. Never fails.
 QByteArray journalPathField(QStringView path);
+// The same for a path already encoded (platform::encodeFileName).
+QByteArray journalPathFieldOfBytes(const QByteArray& bytes);
 // A step's target as a field: its name alone when it lies in the source's folder (the common
 // case, which keeps journals of long paths short), else its full path. Never fails.
 QByteArray journalTargetField(QStringView source, QStringView target);
+// The same with the target already encoded (platform::encodeFileName of target).
+QByteArray journalTargetFieldOfBytes(QStringView source, QStringView target,
+                                     const QByteArray& targetBytes);
 // The target of a step from its field: a name alone is taken in the source's folder. Nothing
 // when the field cannot be read, is empty, or is a name alone that is "." or "..".
 std::optional<QString> journalTarget(const QString& source, QByteArrayView field);

@@ -86,8 +86,15 @@ void TRunJournalWriter::intend(QByteArrayView line) {
 
 QByteArray TRunJournalWriter::intentLine(int id, bool move, const QString& source,
                                          const QString& target) {
-    const QByteArray sourceField = journalPathField(source);
-    const QByteArray targetField = journalTargetField(source, target);
+    return intentLine(id, move, source, target, platform::encodeFileName(source),
+                      platform::encodeFileName(target));
+}
+
+QByteArray TRunJournalWriter::intentLine(int id, bool move, const QString& source,
+                                         const QString& target, const QByteArray& sourceBytes,
+                                         const QByteArray& targetBytes) {
+    const QByteArray sourceField = journalPathFieldOfBytes(sourceBytes);
+    const QByteArray targetField = journalTargetFieldOfBytes(source, target, targetBytes);
     QByteArray line;
     // One allocation: the fields, the id, the tabs and the checksum.
     line.reserve(sourceField.size() + targetField.size() + 32);

@@ -34,6 +34,9 @@ public:
     void intend(QByteArrayView line);
     // The journal line of a step the run means to take. Never fails.
     static QByteArray intentLine(int id, bool move, const QString& source, const QString& target);
+    // The same with both paths already encoded (platform::encodeFileName).
+    static QByteArray intentLine(int id, bool move, const QString& source, const QString& target,
+                                 const QByteArray& sourceBytes, const QByteArray& targetBytes);
     // The step was done; a copy's mark keeps the identity the copy had when made. Kept until
     // handOver.
     void done(int id, const platform::FileIdentity* copy = nullptr);

@@ -137,6 +137,33 @@ TEST(RunJournal, ReaderTakesWhatIsWholeAndReportsTheRest) {
 }
 
 // Journals beyond the newest 100 go when a new one is made.
+// A target's field made from its encoded bytes is the field made from its text, for names in the
+// source's folder and elsewhere, with bytes that are not UTF-8, characters beyond 16 bits and
+// names that stand for their folder.
+TEST(RunJournal, TargetFieldFromBytesIsTheFieldFromText) {
+    const QString odd = platform::decodeFileName("a\tb\xff\xfe \xf0\x9f\x93\xb7.jpg");
+    const struct {
+        QString Source, Target;
+    } cases[] = {
+        {"/t/a.jpg", "/t/" + odd},
+        {"/t/" + odd, "/t/b.jpg"},
+        {"/t/a.jpg", "/u/" + odd},
+        {platform::decodeFileName("/t/\xff/a"), platform::decodeFileName("/t/\xff/b")},
+        {"/t/a.jpg", "/t/sub/" + odd},
+        {"/t/a.jpg", "/t/.."},
+        {"a.jpg", "b.jpg"},
+        {platform::decodeFileName("/\xfe/a"), platform::decodeFileName("/\xfe/\xfd")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(journalTargetFieldOfBytes(c.Source, c.Target, platform::encodeFileName(c.Target)),
+                  journalTargetField(c.Source, c.Target))
+            << c.Source.toStdString() << " -> " << c.Target.toStdString();
+        EXPECT_EQ(TRunJournalWriter::intentLine(3, true, c.Source, c.Target),
+                  journalLine({"S", "3", "M", journalPathField(c.Source),
+                               journalTargetField(c.Source, c.Target)}));
+    }
+}
+
 TEST(RunJournal, OldJournalsArePruned) {
     TestDir dir;
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
