@@ -13,6 +13,7 @@
 #include "grid/string_grid.h"
 #include "platform/error.h"
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 
@@ -138,8 +139,9 @@ int ExecuteUnattended(TZentavoProject& project, const QString& subject, QTextStr
     if (!UnattendedRun(project, {}, &report)) {
         err << QStringLiteral("%1 could not be executed: %2")
                    .arg(subject, errorEntryValue(report.Error));
-        if (!project.LogFile().isEmpty() && QFileInfo::exists(project.LogFile()))
-            err << QStringLiteral(" See the log file '%1'.").arg(project.LogFile());
+        if (platform::pathExists(project.LogFile()))
+            err << QStringLiteral(" See the log file '%1'.")
+                       .arg(platform::visibleFileName(project.LogFile()));
         err << Qt::endl;
         return kExitFailure;
     }

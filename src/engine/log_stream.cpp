@@ -4,6 +4,7 @@
 #include "engine/engine_error.h"
 #include "platform/advisory_lock.h"
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "platform/text_codec.h"
 
 #include <cerrno>
@@ -13,7 +14,12 @@ namespace zentavo {
 
 namespace {
 constexpr qsizetype kBufferSize = 64 * 1024;
+
+// The path in a message: bytes that are not UTF-8 shown as they are on disk.
+QString shown(const QString& path) {
+    return platform::visibleFileName(path);
 }
+} // namespace
 
 TLogStream::~TLogStream() {
     if (!m_file.isOpen())
@@ -25,23 +31,29 @@ TLogStream::~TLogStream() {
 
 void TLogStream::open(const QString& path, bool append) {
     m_path = path;
-    if (const QString reason = platform::unwritablePathReason(path); !reason.isEmpty())
-        throw EngineError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
-    m_file.setFileName(path);
     m_buffer.clear();
-    m_createdAnew = !(append && m_file.exists());
-    // Opened without truncating: a file that another run is writing stays as it is.
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw EngineError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, m_file.errorString()));
+    m_createdAnew = !(append && platform::pathExists(path));
+    // Opened by the bytes of its path, so that a log in a folder whose name is not UTF-8 is
+    // written there; and without truncating, so that a file another run is writing stays as it is.
+    QString reason;
+    const int fd = platform::openForWriting(path, &reason);
+    if (fd < 0 || !m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                               QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            reason = m_file.errorString();
+            platform::closeDescriptor(fd);
+        }
+        throw EngineError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), reason));
+    }
     if (!platform::tryLockForWriting(m_file.handle())) {
         const int code = errno;
         m_file.close();
         throw EngineError(
             code == EWOULDBLOCK
-                ? QStringLiteral("The log file \"%1\" is being written by another run.").arg(path)
+                ? QStringLiteral("The log file \"%1\" is being written by another run.")
+                      .arg(shown(path))
                 : QStringLiteral("Cannot lock file \"%1\". %2")
-                      .arg(path, QString::fromLocal8Bit(std::strerror(code))));
+                      .arg(shown(path), QString::fromLocal8Bit(std::strerror(code))));
     }
     if (m_createdAnew && !m_file.isSequential() && !m_file.resize(0))
         fail();
@@ -115,7 +127,8 @@ void TLogStream::fail() {
     const QString reason = m_file.errorString();
     m_buffer.clear();
     m_file.close();
-    throw EngineError(QStringLiteral("Unable to write file\r\n'%1'.\r\n%2").arg(m_path, reason));
+    throw EngineError(
+        QStringLiteral("Unable to write file\r\n'%1'.\r\n%2").arg(shown(m_path), reason));
 }
 
 } // namespace zentavo

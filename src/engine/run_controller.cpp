@@ -8,6 +8,7 @@
 #include "engine/run_checks.h"
 #include "engine/run_journals.h"
 #include "platform/date_time_text.h"
+#include "platform/file_name.h"
 #include "platform/file_ops.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
@@ -145,9 +146,10 @@ void TRunController::showFinalMessage(bool isTest) {
         m_dialogs.ShowInformation(message);
         return;
     }
-    if (m_dialogs.AskYesNo(
-            message + RunController::tr("\r\n\r\nExecution log written to file '%1'.").arg(log) +
-            RunController::tr("\r\n\r\nDo you want to open log file?")))
+    if (m_dialogs.AskYesNo(message +
+                           RunController::tr("\r\n\r\nExecution log written to file '%1'.")
+                               .arg(platform::visibleFileName(log)) +
+                           RunController::tr("\r\n\r\nDo you want to open log file?")))
         m_dialogs.OpenLogFile(log);
 }
 

@@ -82,8 +82,8 @@ void TZentavoProject::SaveToFile(const QString& AFileName) {
     const QByteArray bytes = writeComponentBytes(storedObject(), "\xEF\xBB\xBF");
     QString error;
     if (!platform::safeWriteFile(AFileName, bytes, &error)) {
-        throw ProjectError(
-            QStringLiteral("Cannot save the project file \"%1\": %2").arg(AFileName, error));
+        throw ProjectError(QStringLiteral("Cannot save the project file \"%1\": %2")
+                               .arg(platform::visibleFileName(AFileName), error));
     }
     FFileName = AFileName;
     SetModified(false);
@@ -131,14 +131,14 @@ void TZentavoProject::LoadFromFile(const QString& AFileName) {
         break;
     case platform::FileReadResult::TooLarge:
         throw ProjectError(QStringLiteral("The project file \"%1\" is larger than %2 bytes")
-                               .arg(AFileName)
+                               .arg(platform::visibleFileName(AFileName))
                                .arg(kMaxFileSize));
     case platform::FileReadResult::OpenFailed:
-        throw ProjectError(
-            QStringLiteral("Cannot open the project file \"%1\": %2").arg(AFileName, error));
+        throw ProjectError(QStringLiteral("Cannot open the project file \"%1\": %2")
+                               .arg(platform::visibleFileName(AFileName), error));
     case platform::FileReadResult::ReadFailed:
-        throw ProjectError(
-            QStringLiteral("Cannot read the project file \"%1\": %2").arg(AFileName, error));
+        throw ProjectError(QStringLiteral("Cannot read the project file \"%1\": %2")
+                               .arg(platform::visibleFileName(AFileName), error));
     }
     LoadFromData(bytes, AFileName);
 }

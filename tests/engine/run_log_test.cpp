@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/raw_tree.h"
 #include "engine/engine_error.h"
 #include "engine/execution_log.h"
 #include "engine/execution_run.h"
 #include "engine/log_stream.h"
 #include "platform/date_time_text.h"
+#include "platform/file_name.h"
 #include "run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,30 @@ TEST(LogFile, AppendingKeepsEarlierRuns) {
     other.run();
     EXPECT_EQ(other.dir.read("run.log"),
               "plain text\r\n\r\n<ExecutionLog>\r\n" + other.entries(true) + "</ExecutionLog>\r\n");
+}
+
+// Logs in a folder whose name is not UTF-8 are written, and appended to, there under their own
+// bytes, never under the name Qt would read the folder as.
+TEST(LogFile, LogsInAFolderThatIsNotUtf8KeepItsName) {
+    TestDir dir;
+    ASSERT_TRUE(test::writeRaw(dir.path(), "logs\xE9/a", "1"));
+    const QString folder = platform::decodeFileName(test::rawPath(dir.path(), "logs\xE9"));
+    RunProject p;
+    p.files({folder + "/a"}).actions({"TO_UPPER"});
+    p->SetRenaming(true);
+    p->SetLogFile(folder + "/run.log");
+    p->SetExtendedLogFile(folder + "/ext.log");
+    p->SetExtendedLogScript("<FILENO>");
+    EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 1);
+    p->SetAppendLog(true);
+    p.files({folder + "/A"}).actions({"ADD_SUFFIX:-1;"});
+    EXPECT_EQ(RunLoop(p.project, test::realRun()).ProcessedCount, 1);
+    const auto tree = test::rawTree(dir.path());
+    EXPECT_EQ(tree.size(), 4u); // the folder, the file and the two logs
+    ASSERT_EQ(tree.count("logs\xE9/run.log"), 1u);
+    EXPECT_EQ(tree.at("logs\xE9/run.log").count("StartTime"), 2);
+    EXPECT_EQ(tree.count("logs\xE9/A-1"), 1u);
+    EXPECT_EQ(tree.at("logs\xE9/ext.log"), kBom + "1\r\n");
 }
 
 TEST(LogFile, TestRunWritesNoLog) {

@@ -2,7 +2,9 @@
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
+#include "common/raw_tree.h"
 #include "common/temp_dir.h"
+#include "platform/file_name.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -111,6 +113,34 @@ TEST(ProjectFile, FileEntriesComeBackExactlyOrAreRefused) {
     EXPECT_TRUE(loaded.Modified());
     loaded.SetToDefaults();
     EXPECT_TRUE(loaded.RefusedFiles().isEmpty());
+}
+
+// A project in a folder whose name is not UTF-8 is saved there and read back from there, with a
+// log path in that folder kept byte for byte; an error names the path as its bytes are.
+TEST(ProjectFile, ProjectsInAFolderThatIsNotUtf8) {
+    TestDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("x"));
+    ASSERT_EQ(::mkdir(test::rawPath(dir.path(), "caf\xE9").constData(), 0700), 0);
+    const QString folder = platform::decodeFileName(test::rawPath(dir.path(), "caf\xE9"));
+    TZentavoProject project;
+    project.SetLogFile(folder + "/run.log");
+    project.SaveToFile(folder + "/p.zvp");
+    EXPECT_EQ(project.FileName(), folder + "/p.zvp");
+    const auto tree = test::rawTree(dir.path());
+    EXPECT_EQ(tree.size(), 3u); // x, caf\xE9 and the project
+    EXPECT_EQ(tree.count("caf\xE9/p.zvp"), 1u);
+
+    TZentavoProject loaded;
+    loaded.LoadFromFile(folder + "/p.zvp");
+    EXPECT_EQ(loaded.LogFile(), folder + "/run.log");
+    EXPECT_EQ(loaded.FileName(), folder + "/p.zvp");
+    try {
+        loaded.LoadFromFile(folder + "/missing.zvp");
+        ADD_FAILURE();
+    } catch (const ProjectError& error) {
+        EXPECT_TRUE(error.message().contains("caf\\xE9/missing.zvp"))
+            << error.message().toStdString();
+    }
 }
 
 TEST(ProjectFile, LoadingNormalisesListsAndKeepsUnstoredFreeTexts) {
