@@ -121,7 +121,11 @@ QVariant TExportTable::Value(int record, int field) const {
 
 TExportTable buildExportTable(const TktStringGrid& grid, TExportGridKind kind,
                               const QLocale& locale) {
-    TExportTable table(exportFieldsFor(kind));
+    QList<TExportField> fields = exportFieldsFor(kind);
+    // A file list that shows the date taken has it as a sixth column.
+    if (kind == egkFileList && grid.ColCount() > fields.size())
+        fields.append({QStringLiteral("DateTaken"), ftDateTime, 0});
+    TExportTable table(fields);
     for (int row = 1; row < grid.RowCount(); ++row)
         table.AppendTexts(grid.Rows(row), locale);
     return table;

@@ -74,7 +74,8 @@ private:
     QLocale m_datesLocale;
 };
 
-// The export table of a grid: one row per data row, the n-th column from the grid's column n.
+// The export table of a grid: one row per data row, the n-th column from the grid's column n. A
+// file list of more than the five columns of its kind also has the date taken ("DateTaken").
 // Raises EktExportError when a cell does not read as its column's type.
 TExportTable buildExportTable(const TktStringGrid& grid, TExportGridKind kind,
                               const QLocale& locale = QLocale());

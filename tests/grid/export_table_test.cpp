@@ -56,6 +56,21 @@ TEST(ExportTable, BuildsTypedRowsFromAGrid) {
     EXPECT_EQ(files.Value(0, 3).toDouble(), 1234.5);
 }
 
+// A file list that shows the date taken exports it as a sixth, dated column; one of five columns
+// exports as before.
+TEST(ExportTable, FileListWithDateTakenHasASixthColumn) {
+    TktStringGrid five(5);
+    five.SetRows(1, {"/a", "", "jpg", "1", ""});
+    EXPECT_EQ(buildExportTable(five, egkFileList).Fields(), exportFieldsFor(egkFileList));
+
+    TktStringGrid six(6);
+    six.SetRows(1, {"/a", "", "jpg", "1", "", "6/1/2024 2:03:22 PM"});
+    const TExportTable table = buildExportTable(six, egkFileList, QLocale(QLocale::English));
+    ASSERT_EQ(table.FieldCount(), 6);
+    EXPECT_EQ(table.Fields()[5], (TExportField{"DateTaken", ftDateTime, 0}));
+    EXPECT_EQ(table.Value(0, 5).toDateTime(), QDateTime(QDate(2024, 6, 1), QTime(14, 3, 22)));
+}
+
 TEST(ExportTable, CellsThatDoNotReadRaiseTheTableError) {
     struct Case {
         TExportGridKind kind;
