@@ -7,6 +7,8 @@
 #include "grid/sort_items.h"
 #include "grid/string_grid.h"
 #include "platform/date_time_text.h"
+#include "platform/file_name.h"
+#include "platform/file_status.h"
 #include "platform/paths.h"
 #include "project/project_error.h"
 #include "project/undo_captions.h"
@@ -26,7 +28,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -67,8 +68,8 @@ QString TForm1::GetProjectName(bool fullPath) const {
 }
 
 void TForm1::updateTitle() {
-    setWindowTitle(GetProjectName(m_settings.FullPathInTitleBar) + QStringLiteral(" - ") +
-                   QApplication::applicationName());
+    setWindowTitle(platform::visibleFileName(GetProjectName(m_settings.FullPathInTitleBar)) +
+                   QStringLiteral(" - ") + QApplication::applicationName());
 }
 
 // Asks whether to save a modified project. False when the user cancels; a Save As dialog
@@ -102,7 +103,9 @@ bool TForm1::NewProject() {
 bool TForm1::OpenProject(const QString& fileName) {
     if (fileName.isEmpty())
         return false;
-    const QString full = QFileInfo(fileName).absoluteFilePath();
+    // The path as its bytes say, so that a project in a folder whose name is not UTF-8 is read
+    // from there.
+    const QString full = platform::absoluteFilePath(fileName);
     if (!RProject->FileName().isEmpty() && platform::samePath(full, RProject->FileName()))
         return true;
     m_options->FlushEdits();
@@ -121,14 +124,14 @@ bool TForm1::OpenProject(const QString& fileName) {
             failure = error;
         }
     };
-    if (QFileInfo(full).size() < kSyncLoadLimit) {
+    if (platform::fileStatus(full).size < kSyncLoadLimit) {
         load();
     } else {
         TProgressRun run;
         run.Caption = tr("Opening project...");
         run.Cancellable = false;
         run.Update = [full](TProgressFrm& dialog, const TWorkerProgress&) {
-            dialog.SetLine(0, full);
+            dialog.SetLine(0, platform::visibleFileName(full));
         };
         runWithProgress(this, run, [&](TWorkerProgress&) { load(); });
     }
@@ -273,9 +276,11 @@ void TForm1::rebuildRecentMenu() {
         }
     }
     for (const QString& file : std::as_const(m_settings.RecentProjects)) {
-        auto* action = new QAction(platform::extractFileName(file), m_reopenMenu);
-        action->setToolTip(file);
-        action->setStatusTip(file);
+        const QString shown = platform::visibleFileName(file);
+        auto* action =
+            new QAction(platform::visibleFileName(platform::extractFileName(file)), m_reopenMenu);
+        action->setToolTip(shown);
+        action->setStatusTip(shown);
         connect(action, &QAction::triggered, this, [this, file] { OpenProject(file); });
         m_reopenMenu->insertAction(m_reopenEmpty, action);
     }
@@ -306,6 +311,7 @@ TEnvironmentSettings TForm1::defaultSettings() const {
     for (TGridSettings* grid : {&defaults.SelFolderFilesGrid, &defaults.ProjectFilesGrid}) {
         grid->ColumnWidths[1] = std::max(grid->ColumnWidths[1], dateWidth);
         grid->ColumnWidths[4] = std::max(grid->ColumnWidths[4], dateWidth);
+        grid->ColumnWidths[5] = std::max(grid->ColumnWidths[5], dateWidth);
     }
     return defaults;
 }
@@ -322,6 +328,7 @@ void TForm1::applySettings() {
     m_selectFiles->FileView()->SetColumnWidths(m_settings.SelFolderFilesGrid.ColumnWidths);
     m_selectFiles->SourceView()->SetColumnWidths(m_settings.ProjectFilesGrid.ColumnWidths);
     m_runPages->PreviewView()->SetColumnWidths(m_settings.PreviewGrid.ColumnWidths);
+    m_selectFiles->SetDateTakenShown(m_settings.ShowDateTaken);
     if (const auto keys = parseSortItems(m_settings.SelFolderFilesGrid.SortOrder))
         m_selectFiles->FileGrid().SortBy(*keys);
     rebuildRecentMenu();

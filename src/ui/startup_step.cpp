@@ -2,6 +2,9 @@
 #include "ui/startup_step.h"
 
 #include "app/command_line.h"
+#include "platform/file_name.h"
+#include "platform/file_ops.h"
+#include "platform/file_status.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
@@ -11,8 +14,6 @@
 #include "ui/update_notifier.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -39,27 +40,29 @@ bool hasSwitches(const TCommandLine& line) {
 
 // A file the window opens as a project rather than adds: its extension, or a project's first
 // word, says so.
-bool isProjectFile(const QFileInfo& info) {
-    if (info.suffix().compare(QLatin1String("zvp"), Qt::CaseInsensitive) == 0)
+bool isProjectFile(const QString& path) {
+    if (path.endsWith(QLatin1String(".zvp"), Qt::CaseInsensitive))
         return true;
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray head = file.read(64);
+    QByteArray head = platform::readFileStart(path, 64);
     if (head.startsWith("\xEF\xBB\xBF"))
         head.remove(0, 3);
     return head.toLower().startsWith("object ");
 }
 
+// Paths are taken by their bytes, so that a file in a folder whose name is not UTF-8 is found.
 QString absolute(const QString& name) {
-    return QFileInfo(name).absoluteFilePath();
+    return platform::absoluteFilePath(name);
+}
+
+platform::FileKind kindOf(const QString& name) {
+    return platform::fileStatus(name).kind;
 }
 
 void runSwitches(TForm1& form, const TCommandLine& line) {
     if (line.ProjectFile.isEmpty())
         return;
-    const QFileInfo project(line.ProjectFile);
-    if (project.isFile() && !form.OpenProject(project.absoluteFilePath()))
+    if (kindOf(line.ProjectFile) == platform::FileKind::File &&
+        !form.OpenProject(absolute(line.ProjectFile)))
         return;
     if (line.ClearFiles)
         form.ClearFiles();
@@ -89,27 +92,28 @@ void dropOnSourceList(TForm1& form, const QStringList& names) {
 void runPlainArguments(TForm1& form, const QStringList& arguments) {
     IUserPrompts& prompts = form.Prompts();
     const QString joined = arguments.join(u' ');
-    const QFileInfo path(joined);
+    const platform::FileKind kind = kindOf(joined);
     const auto askFiles = [&] {
         return prompts.AskYesNo(
             TStartupStep::tr("Do you wish to add the files/folders to the project '%1'?")
                 .arg(form.GetProjectName(false)));
     };
-    if (path.isFile() && isProjectFile(path)) {
-        form.OpenProject(path.absoluteFilePath());
-    } else if (path.isFile()) {
+    if (kind == platform::FileKind::File && isProjectFile(joined)) {
+        form.OpenProject(absolute(joined));
+    } else if (kind == platform::FileKind::File) {
         if (askFiles())
             dropOnSourceList(form, {joined});
-    } else if (path.isDir()) {
+    } else if (kind == platform::FileKind::Folder) {
         if (prompts.AskYesNo(
                 TStartupStep::tr("Do you wish to add the folder '%1' to the project '%2'?")
-                    .arg(path.absoluteFilePath(), form.GetProjectName(false))))
+                    .arg(platform::visibleFileName(absolute(joined)), form.GetProjectName(false))))
             dropOnSourceList(form, {joined});
-    } else if (QFileInfo::exists(arguments.constFirst())) {
+    } else if (platform::pathExists(arguments.constFirst())) {
         if (askFiles())
             dropOnSourceList(form, arguments);
     } else {
-        prompts.ShowError(TStartupStep::tr("File '%1' does not exist.").arg(joined));
+        prompts.ShowError(
+            TStartupStep::tr("File '%1' does not exist.").arg(platform::visibleFileName(joined)));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/run_session.h"
 
+#include "platform/file_name.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/services/modal_wait.h"
@@ -28,7 +29,10 @@ constexpr qint64 kProgressMs = 40;
 
 TRunSession::TRunSession(IUserPrompts& prompts, QWidget* dialogParent)
     : m_prompts(prompts), m_dialogParent(dialogParent) {
-    OpenFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    // The address keeps the path's bytes, so that a log in a folder whose name is not UTF-8 opens.
+    OpenFile = [](const QString& path) {
+        QDesktopServices::openUrl(QUrl(platform::fileUrlOfPath(platform::absoluteFilePath(path))));
+    };
 }
 
 TRunSession::~TRunSession() {

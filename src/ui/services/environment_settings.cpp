@@ -2,6 +2,8 @@
 #include "ui/services/environment_settings.h"
 
 #include "platform/build_info.h"
+#include "platform/file_name.h"
+#include "platform/file_status.h"
 #include "platform/paths.h"
 #include "ui/services/settings_values.h"
 
@@ -39,12 +41,23 @@ struct EnvironmentSettings {
     Q_DECLARE_TR_FUNCTIONS(EnvironmentSettings)
 };
 
+// A path as a value: its text, or, when its name holds bytes that are not UTF-8 (which a text
+// value would turn into other characters), its bytes, which the file keeps as they are.
+QVariant pathValue(const QString& path) {
+    if (platform::hasEscapedBytes(path))
+        return platform::encodeFileName(path);
+    return path;
+}
+
 // A value's text; nothing when the value is missing or holds something that is no text. An
 // unquoted value with commas, as a hand-edited file may hold, comes back as a list and is joined.
+// Bytes (a path written by pathValue) are read as a file name.
 std::optional<QString> readText(const QSettings& ini, const QString& key) {
     const QVariant value = ini.value(key);
     if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() == QMetaType::QByteArray)
+        return platform::decodeFileName(value.toByteArray());
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(u',');
     if (!value.canConvert<QString>())
@@ -118,7 +131,7 @@ QStringList readRecentProjects(QSettings& ini) {
     for (const QString& fileName : stored) {
         if (recents.size() == kMaxRecentProjects)
             break;
-        if (!QFileInfo(fileName).isFile())
+        if (platform::fileStatus(fileName).kind != platform::FileKind::File)
             continue;
         if (std::none_of(recents.cbegin(), recents.cend(),
                          [&](const QString& kept) { return platform::samePath(kept, fileName); }))
@@ -157,7 +170,7 @@ void readPlacement(QSettings& ini, TEnvironmentSettings& s) {
 
 void writeSettingsSection(QSettings& ini, const TEnvironmentSettings& s) {
     ini.beginGroup(kSettings);
-    ini.setValue(QStringLiteral("LastFolder"), s.LastFolder);
+    ini.setValue(QStringLiteral("LastFolder"), pathValue(s.LastFolder));
     ini.setValue(QStringLiteral("Mask"), s.Mask);
     ini.setValue(QStringLiteral("IncludeSubDirs"), settingBoolText(s.IncludeSubDirs));
     ini.setValue(QStringLiteral("XMLLog"), settingBoolText(s.XMLLog));
@@ -192,7 +205,7 @@ void writePositionList(QSettings& ini, const QString& group, const QStringList& 
     ini.remove(group);
     ini.beginGroup(group);
     for (qsizetype i = list.size() - 1; i >= 0; --i)
-        ini.setValue(QString::number(i), list[i]);
+        ini.setValue(QString::number(i), pathValue(list[i]));
     ini.endGroup();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/message_box_prompts.h"
 
+#include "platform/qt_path.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,7 +15,8 @@ QString title() {
     return QApplication::applicationName();
 }
 
-// A file dialog of the desktop with the suffix added to names typed without one.
+// A file dialog of the desktop with the suffix added to names typed without one. The chosen path
+// is matched back to the names on disk, which Qt reads otherwise where they are not UTF-8.
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& caption,
                       const QString& startPath, const QString& filter,
                       const QString& defaultSuffix) {
@@ -24,7 +27,7 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return platform::pathOfQtPath(dialog.selectedFiles().constFirst());
 }
 
 // A message box captioned with the application title, modal to the whole application and
@@ -87,7 +90,8 @@ QString TMessageBoxPrompts::AskSaveFileName(const QString& caption, const QStrin
 }
 
 QString TMessageBoxPrompts::AskFolder(const QString& caption, const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(parent(), caption, startFolder);
+    return platform::pathOfQtPath(
+        QFileDialog::getExistingDirectory(parent(), caption, startFolder));
 }
 
 } // namespace zentavo::ui

@@ -5,8 +5,10 @@
 #include "window/show_watcher.h"
 #include "window/test_window.h"
 
+#include "common/raw_tree.h"
 #include "engine/engine_error.h"
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/grid/grid_view.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QStringListModel>
@@ -390,4 +393,41 @@ TEST(RunPages, RunPanelMovesWithTheSettingsReport) {
     EXPECT_TRUE(w.run().ExecutePage()->isAncestorOf(panel));
     EXPECT_EQ(shown(), QStringList({"BtnExec", "BtnUndoExecution"}));
     EXPECT_EQ(model->stringList(), w.form->Project().GetSettings(true, true, true));
+}
+
+// A project and its log in a folder whose name is not UTF-8: saved, listed for reopening, opened,
+// run, and the log written, named and opened there under the folder's own bytes.
+TEST(RunPages, ProjectAndLogInAFolderThatIsNotUtf8) {
+    RunWindow w;
+    ASSERT_TRUE(test::writeRaw(w.dir.path(), "caf\xE9/a.txt", "1"));
+    const QString folder = platform::decodeFileName(test::rawPath(w.dir.path(), "caf\xE9"));
+    const QString shownFolder = w.dir.path() + "/caf\\xE9";
+    QString opened;
+    w.run().OpenFile = [&opened](const QString& path) { opened = path; };
+    TZentavoProject& p = w.form->Project();
+    p.AddFiles({folder + "/a.txt"});
+    p.AddActions({QStringLiteral("TO_UPPER")});
+    p.SetRenaming(true);
+    p.SetLogFile(folder + "/run.log");
+    w.prompts->fileNames = {folder + "/job.zvp"};
+    w.trigger("MnuSaveAs");
+    EXPECT_EQ(w.form->windowTitle(), "job.zvp - Zentavo Pro");
+    QAction* recent = w.find<QMenu>(QStringLiteral("MnuReopen"))->actions().constFirst();
+    EXPECT_EQ(recent->toolTip(), shownFolder + "/job.zvp");
+
+    w.trigger("MnuNew");
+    ASSERT_TRUE(w.form->OpenProject(folder + "/job.zvp"));
+    EXPECT_EQ(w.form->Project().LogFile(), folder + "/run.log");
+    w.prompts->asked.clear();
+    w.prompts->answers = {Yes, Yes};
+    w.trigger("MnuExecute");
+    ASSERT_EQ(w.prompts->asked.size(), 2);
+    EXPECT_TRUE(
+        w.prompts->asked[1].contains("Execution log written to file '" + shownFolder + "/run.log'"))
+        << w.prompts->asked[1].toStdString();
+    EXPECT_EQ(opened, folder + "/run.log");
+    const auto tree = test::rawTree(w.dir.path());
+    for (const char* name : {"caf\xE9/A.txt", "caf\xE9/job.zvp", "caf\xE9/run.log"})
+        EXPECT_EQ(tree.count(name), 1u) << name;
+    EXPECT_EQ(tree.count("caf\xE9/a.txt"), 0u);
 }
