@@ -3,6 +3,8 @@
 // demo project of real files, saved as PNG files into the folder given as the first argument.
 // scripts/screenshots.sh runs it on a virtual X display.
 #include "grid/string_grid.h"
+#include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
@@ -188,10 +190,17 @@ int main(int argc, char** argv) {
     // as a user would (OK to run, No to opening the log); then the files are put back.
     {
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [] {
+        bool shootLogMessage = false;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            if (shootLogMessage && box->text().contains(QStringLiteral("Execution log"))) {
+                shootLogMessage = false;
+                answer.stop();
+                save(box, QStringLiteral("message-log-not-utf8"));
+                answer.start(100);
+            }
             for (const auto button : {QMessageBox::Ok, QMessageBox::No}) {
                 if (QAbstractButton* pressed = box->button(button)) {
                     pressed->click();
@@ -206,6 +215,15 @@ int main(int argc, char** argv) {
         window.SetCurrentPage(piExecute);
         window.RunPages()->ExecuteProject(false);
         save(&window, QStringLiteral("run-execute"));
+        window.RunPages()->UndoExecution();
+        // Again with the log in a folder whose name is not UTF-8 (Latin-1 "Protokolle é"): the
+        // final message names it by its bytes.
+        const QByteArray logBytes = QFile::encodeName(demo.path()) + "/Protokolle \xE9";
+        const QString logFolder = platform::decodeFileName(logBytes);
+        platform::createFolder(logFolder);
+        window.Project().SetLogFile(logFolder + QStringLiteral("/rename.log"));
+        shootLogMessage = true;
+        window.RunPages()->ExecuteProject(false);
         window.RunPages()->UndoExecution();
         window.SetCurrentPage(piSelectFiles);
     }
