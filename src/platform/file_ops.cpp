@@ -75,20 +75,6 @@ int renameInto(const QByteArray& from, const QByteArray& to, bool replace) {
     return replace ? ::rename(from.constData(), to.constData()) : renameNoReplace(from, to);
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // A fresh name for the temporary copy, created exclusively in the target's folder.
 int createTemporary(const QString& target, QByteArray& tempPath) {
     const QString folder = extractFilePath(target);
@@ -467,6 +453,20 @@ QByteArray readFileStart(const QString& path, qsizetype count) {
     }
     ::close(fd);
     return out;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
 }
 
 int openForWriting(const QString& path, QString* error) {

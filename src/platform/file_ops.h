@@ -89,6 +89,9 @@ FileReadResult readAllFrom(int fd, qint64 sizeHint, qint64 maxBytes, QByteArray&
 // (with the permissions the user's mask gives), by the bytes of its path. The descriptor, or -1
 // with the system's reason in error; a folder or a path that names no file gives -1 too.
 int openForWriting(const QString& path, QString* error = nullptr);
+// Hands all the bytes to the open file, again after an interrupted write; false with errno set
+// when not all could be written.
+bool writeAll(int fd, const char* data, size_t size);
 // Closes a descriptor that openForWriting gave and no file object took over.
 void closeDescriptor(int fd);
 

@@ -2,6 +2,7 @@
 #include "platform/safe_write.h"
 
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 
 #include <cerrno>
 #include <climits>
@@ -46,20 +47,6 @@ int createBeside(const QByteArray& target, QByteArray& temporary) {
     }
     errno = EEXIST;
     return -1;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
 }
 
 } // namespace

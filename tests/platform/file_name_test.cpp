@@ -104,11 +104,11 @@ TEST(FileName, ANameThatIsNotUtf8NamesItsOwnFile) {
     EXPECT_TRUE(deleteFile(path + ".bak"));
     EXPECT_EQ(test::rawTree(dir.path()).count("caf\xE9"), 1u);
 
-    // Files written through Qt's classes would land under another name: refused, nothing written.
+    // A file written in place of another lands under the name's own bytes too.
     QString error;
-    EXPECT_FALSE(safeWriteFile(path + ".zvp", "project", &error));
-    EXPECT_TRUE(error.contains("not UTF-8")) << error.toStdString();
-    EXPECT_EQ(test::rawTree(dir.path()).size(), 2u);
+    EXPECT_TRUE(safeWriteFile(path + ".zvp", "project", &error)) << error.toStdString();
+    EXPECT_EQ(test::rawTree(dir.path()).count("caf\xE9.zvp"), 1u);
+    EXPECT_EQ(test::rawTree(dir.path()).size(), 3u);
 }
 
 } // namespace
