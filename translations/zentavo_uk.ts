@@ -939,6 +939,14 @@ Do you want to open log file?</source>
         <translation>Назви й шляхи файлів упорядковуються так, як їх читають люди: IMG_2 перед IMG_10</translation>
     </message>
     <message>
+        <source>Show the &quot;Date taken&quot; column in the file lists</source>
+        <translation>Показувати стовпець «Дата зйомки» у списках файлів</translation>
+    </message>
+    <message>
+        <source>The date a photo or video was taken, read from the file; sorts as a date</source>
+        <translation>Дата зйомки фото чи відео, прочитана з файлу; упорядковується як дата</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
@@ -1637,6 +1645,10 @@ Do you want to open log file?</source>
     <message>
         <source>Creation date</source>
         <translation>Дата створення</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Дата зйомки</translation>
     </message>
     <message>
         <source>Find</source>

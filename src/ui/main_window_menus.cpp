@@ -231,6 +231,7 @@ void TForm1::showOptionsDialog() {
     const bool natural = m_settings.NaturalSortNames;
     dialog.Store(m_settings);
     updateTitle();
+    m_selectFiles->SetDateTakenShown(m_settings.ShowDateTaken);
     // The folder browser's list follows the order at once; the source list's order is the
     // project's, which changes only by the user's next sort.
     TktStringGrid& files = m_selectFiles->FileGrid();

@@ -25,6 +25,10 @@ TFrmOption::TFrmOption(QWidget* parent) : QDialog(parent) {
     m_naturalSortNames->setObjectName(QStringLiteral("chkNaturalSortNames"));
     m_naturalSortNames->setToolTip(
         tr("File names and paths sort as people read them: IMG_2 before IMG_10"));
+    m_showDateTaken = new QCheckBox(tr("Show the \"Date taken\" column in the file lists"), this);
+    m_showDateTaken->setObjectName(QStringLiteral("chkShowDateTaken"));
+    m_showDateTaken->setToolTip(
+        tr("The date a photo or video was taken, read from the file; sorts as a date"));
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -44,6 +48,7 @@ TFrmOption::TFrmOption(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_fullPathInTitleBar);
     layout->addWidget(m_newVersionNotify);
     layout->addWidget(m_naturalSortNames);
+    layout->addWidget(m_showDateTaken);
     layout->addSpacing(layout->spacing() * 2);
     layout->addStretch();
     layout->addWidget(buttons);
@@ -57,6 +62,7 @@ void TFrmOption::Load(const TEnvironmentSettings& settings) {
     m_fullPathInTitleBar->setChecked(settings.FullPathInTitleBar);
     m_newVersionNotify->setChecked(settings.NewVersionNotify);
     m_naturalSortNames->setChecked(settings.NaturalSortNames);
+    m_showDateTaken->setChecked(settings.ShowDateTaken);
 }
 
 void TFrmOption::Store(TEnvironmentSettings& settings) const {
@@ -64,6 +70,7 @@ void TFrmOption::Store(TEnvironmentSettings& settings) const {
     settings.FullPathInTitleBar = m_fullPathInTitleBar->isChecked();
     settings.NewVersionNotify = m_newVersionNotify->isChecked();
     settings.NaturalSortNames = m_naturalSortNames->isChecked();
+    settings.ShowDateTaken = m_showDateTaken->isChecked();
 }
 
 } // namespace zentavo::ui

@@ -33,6 +33,7 @@ private:
     QCheckBox* m_fullPathInTitleBar = nullptr;
     QCheckBox* m_newVersionNotify = nullptr;
     QCheckBox* m_naturalSortNames = nullptr;
+    QCheckBox* m_showDateTaken = nullptr;
 };
 
 } // namespace zentavo::ui

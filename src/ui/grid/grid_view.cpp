@@ -226,6 +226,23 @@ QList<int> TktGridView::ColumnWidths() const {
     return widths;
 }
 
+QList<int> TktGridView::HiddenColumns() const {
+    QList<int> hidden;
+    const int count = model() ? model()->columnCount() : 0;
+    for (int col = 0; col < count; ++col) {
+        if (isColumnHidden(col))
+            hidden.append(col);
+    }
+    return hidden;
+}
+
+int TktGridView::LastShownColumn() const {
+    int col = model() ? model()->columnCount() - 1 : 0;
+    while (col > 0 && isColumnHidden(col))
+        --col;
+    return std::max(col, 0);
+}
+
 void TktGridView::SetColumnWidths(const QList<int>& widths) {
     const int count = model() ? std::min<int>(model()->columnCount(), int(widths.size())) : 0;
     for (int col = 0; col < count; ++col) {

@@ -56,6 +56,10 @@ public:
     // only the leading ones; a width below 1 is skipped).
     QList<int> ColumnWidths() const;
     void SetColumnWidths(const QList<int>& widths);
+    // The columns the user has hidden, in order; copies and exports leave them out.
+    QList<int> HiddenColumns() const;
+    // The last column shown (0 when every column is hidden or there is no grid).
+    int LastShownColumn() const;
 
     // Copies the selected rectangle to the clipboard as the grid's copy text.
     void CopyToClipboard();

@@ -53,7 +53,7 @@ void TktGridView::CopyToClipboard() {
     int firstRow = 0;
     int lastRow = 0;
     int firstCol = 0;
-    int lastCol = m_grid->ColCount() - 1;
+    int lastCol = LastShownColumn();
     if (!spans.empty()) {
         firstRow = spans.front().first;
         lastRow = spans.back().second;

@@ -13,6 +13,7 @@ TSortStyle fileGridSortStyle(int column, bool naturalNames) {
         return naturalNames ? ssNatural : ssAlphaNoCase;
     case fgcLastModified:
     case fgcCreated:
+    case fgcDateTaken:
         return ssDate;
     case fgcSize:
         return ssNumeric;

@@ -11,11 +11,20 @@ namespace zentavo {
 class TktStringGrid;
 }
 
-// The five columns shared by the folder browser's file grid and the project's source list: path,
-// last-write time, type, size in bytes and creation time, and how they are sorted and shown.
+// The columns shared by the folder browser's file grid and the project's source list: path,
+// last-write time, type, size in bytes, creation time and the date taken that a photo's or video's
+// metadata records (shown only when the user asks for it), and how they are sorted and shown.
 namespace zentavo::ui {
 
-enum TFileGridColumn { fgcPath, fgcLastModified, fgcType, fgcSize, fgcCreated, fgcCount };
+enum TFileGridColumn {
+    fgcPath,
+    fgcLastModified,
+    fgcType,
+    fgcSize,
+    fgcCreated,
+    fgcDateTaken,
+    fgcCount
+};
 
 // Dates sort as dates, the size as a number, the path in natural order ("IMG_2" before "IMG_10")
 // when naturalNames is set, the other columns (and the path without it) alphabetically without

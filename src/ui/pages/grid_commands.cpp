@@ -181,7 +181,7 @@ void TGridPopupMenu::CopyAll(TktGridView* grid) {
         return;
     const TktStringGrid& cells = *grid->Grid();
     QApplication::clipboard()->setText(
-        cells.CopyRectText(0, 1, cells.ColCount() - 1, cells.RowCount() - 1));
+        cells.CopyRectText(0, 1, grid->LastShownColumn(), cells.RowCount() - 1));
 }
 
 void TGridPopupMenu::CopySelectedNames(TktGridView* grid) {
@@ -215,7 +215,7 @@ void TGridPopupMenu::Export(TktGridView* grid, int tag) {
         return;
     m_target = nullptr;
     // The worker writes a copy of the rows, so the window may change the grid meanwhile.
-    const std::shared_ptr<TktStringGrid> rows = gridSnapshot(*grid->Grid());
+    const std::shared_ptr<TktStringGrid> rows = gridSnapshot(*grid->Grid(), grid->HiddenColumns());
     const TExportGridKind kind = exportKindOf(role);
     const TExportFont font = menuExportFont();
     QString error;

@@ -5,6 +5,7 @@
 #include "platform/file_name.h"
 #include "platform/paths.h"
 #include "ui/grid/grid_view.h"
+#include "ui/pages/date_taken_filler.h"
 #include "ui/pages/file_grid_columns.h"
 #include "ui/pages/grid_names.h"
 #include "ui/pages/grid_popup_menu.h"
@@ -63,6 +64,7 @@ void setUpFileGrid(TktStringGrid& grid, TktGridView& view, const QStringList& ca
     grid.AutoSort = true;
     setFileGridSorting(grid, [&host] { return host.Settings().NaturalSortNames; });
     view.SetGrid(&grid);
+    view.setColumnHidden(fgcDateTaken, true);
     view.SetCaptionClickSort(true);
     view.OnGetCellParams = [&host, &grid, captionColor, fullPath](int col, int,
                                                                   TCellParams& params) {
@@ -172,11 +174,16 @@ QWidget* TSelectFilesPage::createBrowser() {
     m_fileGrid = new TktStringGrid(fgcCount, this);
     m_fileView = new TktGridView;
     m_fileView->setObjectName(QStringLiteral("FileListBox"));
-    setUpFileGrid(
+    setUpFileGrid(*m_fileGrid, *m_fileView,
+                  {tr("Path"), tr("Last modified date"), tr("Type"), tr("Size"),
+                   tr("Creation date"), tr("Date taken")},
+                  QColor(0, 0, 128), m_host, [this](const QString& path) {
+                      return platform::joinPath(m_scannedFolder, path);
+                  });
+    m_fileDates = new TDateTakenFiller(
         *m_fileGrid, *m_fileView,
-        {tr("Path"), tr("Last modified date"), tr("Type"), tr("Size"), tr("Creation date")},
-        QColor(0, 0, 128), m_host,
-        [this](const QString& path) { return platform::joinPath(m_scannedFolder, path); });
+        [this](const QString& path) { return platform::joinPath(m_scannedFolder, path); }, true,
+        this);
     m_fileView->installEventFilter(this);
     connect(m_fileView, &QAbstractItemView::doubleClicked, this, [this] {
         if (m_addSelected->isEnabled())
@@ -309,10 +316,12 @@ QWidget* TSelectFilesPage::createSourceList() {
     m_sourceView->setObjectName(QStringLiteral("LstSrc"));
     m_sourceView->AcceptFiles = true;
     setHint(m_sourceView, tr("Selected files") + QLatin1Char('|') + tr("You can drag files here"));
-    setUpFileGrid(
-        *m_sourceGrid, *m_sourceView,
-        {tr("Full path"), tr("Last modified date"), tr("Type"), tr("Size"), tr("Creation date")},
-        QColor(128, 0, 0), m_host, [](const QString& path) { return path; });
+    setUpFileGrid(*m_sourceGrid, *m_sourceView,
+                  {tr("Full path"), tr("Last modified date"), tr("Type"), tr("Size"),
+                   tr("Creation date"), tr("Date taken")},
+                  QColor(128, 0, 0), m_host, [](const QString& path) { return path; });
+    m_sourceDates = new TDateTakenFiller(
+        *m_sourceGrid, *m_sourceView, [](const QString& path) { return path; }, false, this);
     m_sourceGrid->AfterSort = [this] { recordSourceSort(); };
     m_sourceView->installEventFilter(this);
     connect(m_sourceView, &TktGridView::CurrentRowChanged, this,
@@ -381,6 +390,13 @@ void TSelectFilesPage::UpdateSourceButtons() {
     m_sourceButtons.at(0)->setEnabled(!empty && block.Top > 1);
     m_sourceButtons.at(1)->setEnabled(!empty && last >= 2);
     m_sourceButtons.at(2)->setEnabled(!empty && block.Top >= 1 && block.Bottom < last);
+}
+
+void TSelectFilesPage::SetDateTakenShown(bool shown) {
+    for (TktGridView* view : {m_fileView, m_sourceView})
+        view->setColumnHidden(fgcDateTaken, !shown);
+    m_fileDates->SetActive(shown);
+    m_sourceDates->SetActive(shown);
 }
 
 void TSelectFilesPage::updateFileButtons() {

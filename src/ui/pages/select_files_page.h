@@ -24,6 +24,7 @@ class TktStringGrid;
 namespace zentavo::ui {
 
 class IPageHost;
+class TDateTakenFiller;
 class TGridPopupMenu;
 class TktGridView;
 struct TRowBlock;
@@ -45,8 +46,14 @@ public:
     void ClearFiles();
     // Enables the source list's buttons by its contents and selection.
     void UpdateSourceButtons();
+    // Shows or hides the "Date taken" column of both file grids; while shown, it is filled from
+    // the files' metadata in the background.
+    void SetDateTakenShown(bool shown);
 
     TktGridView* SourceView() const { return m_sourceView; }
+    // The fillers of the "Date taken" column of the file grid and of the source list.
+    TDateTakenFiller* FileDates() const { return m_fileDates; }
+    TDateTakenFiller* SourceDates() const { return m_sourceDates; }
     TktStringGrid& SourceGrid() const { return *m_sourceGrid; }
     TktGridView* FileView() const { return m_fileView; }
     TktStringGrid& FileGrid() const { return *m_fileGrid; }
@@ -128,6 +135,8 @@ private:
     QLabel* m_addedLabel = nullptr;
     QTimer* m_addedTimer = nullptr;
     TGridPopupMenu* m_popup = nullptr;
+    TDateTakenFiller* m_fileDates = nullptr;
+    TDateTakenFiller* m_sourceDates = nullptr;
     QList<QToolButton*> m_fileButtons;
     QList<QToolButton*> m_sourceButtons;
     QString m_oldDir1;

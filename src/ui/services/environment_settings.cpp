@@ -33,7 +33,8 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kMasks = QStringLiteral("Masks");
 const QString kRecentProjects = QStringLiteral("Recent Projects");
 const QString kPlacement = QStringLiteral("Placement");
-const QString kFileGridColumns = QStringLiteral("Path;LastModifiedDate;Type;Size;CreatedDate");
+const QString kFileGridColumns =
+    QStringLiteral("Path;LastModifiedDate;Type;Size;CreatedDate;DateTaken");
 const QString kPreviewGridColumns = QStringLiteral("FileNo;SourcePath;Action;TargetPath;Error");
 
 // The translation context of this file's texts; lupdate finds them through it.
@@ -122,6 +123,7 @@ void readSettingsSection(QSettings& ini, TEnvironmentSettings& s) {
     readBool(ini, QStringLiteral("PrintOptOmitExt"), s.PrintOptOmitExt);
     readBool(ini, QStringLiteral("AllowAddDuplicates"), s.AllowAddDuplicates);
     readBool(ini, QStringLiteral("NaturalSortNames"), s.NaturalSortNames);
+    readBool(ini, QStringLiteral("ShowDateTaken"), s.ShowDateTaken);
     ini.endGroup();
 }
 
@@ -186,6 +188,7 @@ void writeSettingsSection(QSettings& ini, const TEnvironmentSettings& s) {
     ini.setValue(QStringLiteral("PrintOptOmitExt"), settingBoolText(s.PrintOptOmitExt));
     ini.setValue(QStringLiteral("AllowAddDuplicates"), settingBoolText(s.AllowAddDuplicates));
     ini.setValue(QStringLiteral("NaturalSortNames"), settingBoolText(s.NaturalSortNames));
+    ini.setValue(QStringLiteral("ShowDateTaken"), settingBoolText(s.ShowDateTaken));
     ini.endGroup();
 }
 

@@ -34,6 +34,8 @@ struct TEnvironmentSettings {
     bool AllowAddDuplicates = false;
     // The name and path columns of the file grids sort "IMG_2" before "IMG_10".
     bool NaturalSortNames = true;
+    // The file grids show the "Date taken" column (read from the files' metadata).
+    bool ShowDateTaken = false;
 
     // Section "Masks", most recent first. Unlimited while the program runs; 16 are read.
     QStringList Masks;
@@ -41,8 +43,8 @@ struct TEnvironmentSettings {
     QStringList RecentProjects;
 
     // Sections "SelFolderFilesGrid", "ProjectFilesGrid", "PreviewGrid".
-    TGridSettings SelFolderFilesGrid{{180, 110, 42, 72, 110}, QStringLiteral("0")};
-    TGridSettings ProjectFilesGrid{{280, 110, 42, 72, 110}, {}};
+    TGridSettings SelFolderFilesGrid{{180, 110, 42, 72, 110, 110}, QStringLiteral("0")};
+    TGridSettings ProjectFilesGrid{{280, 110, 42, 72, 110, 110}, {}};
     TGridSettings PreviewGrid{{43, 122, 126, 160, 115}, {}};
 
     // Section "Placement": the normal-position rectangle and the maximised state.

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace zentavo::ui {
@@ -44,13 +46,26 @@ QString qtFileFilter(const QString& pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-std::unique_ptr<TktStringGrid> gridSnapshot(const TktStringGrid& grid) {
-    auto copy = std::make_unique<TktStringGrid>(grid.ColCount());
-    copy->SetRows(0, grid.Rows(0));
+std::unique_ptr<TktStringGrid> gridSnapshot(const TktStringGrid& grid,
+                                            const QList<int>& hiddenColumns) {
+    QList<int> dropped;
+    for (int col : hiddenColumns) {
+        if (col >= 0 && col < grid.ColCount() && !dropped.contains(col))
+            dropped.append(col);
+    }
+    // From the right, so that the indexes still to drop stay where they are.
+    std::sort(dropped.begin(), dropped.end(), std::greater<>());
+    const auto shown = [&dropped](QStringList cells) {
+        for (int col : dropped)
+            cells.removeAt(col);
+        return cells;
+    };
+    auto copy = std::make_unique<TktStringGrid>(std::max(1, grid.ColCount() - int(dropped.size())));
+    copy->SetRows(0, shown(grid.Rows(0)));
     std::vector<QStringList> rows;
     rows.reserve(size_t(grid.RowCount() - 1));
     for (int row = 1; row < grid.RowCount(); ++row)
-        rows.push_back(grid.Rows(row));
+        rows.push_back(dropped.isEmpty() ? grid.Rows(row) : shown(grid.Rows(row)));
     copy->SetDataRows(std::move(rows));
     return copy;
 }

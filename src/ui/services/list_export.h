@@ -30,7 +30,9 @@ QList<TExportMenuItem> exportMenuItems();
 QString qtFileFilter(const QString& pipeFilter);
 
 // A grid of its own with the captions and data rows of the grid (the texts are shared, so this
-// is quick even for long lists).
-std::unique_ptr<TktStringGrid> gridSnapshot(const TktStringGrid& grid);
+// is quick even for long lists), without the hidden columns (indexes outside the grid are
+// ignored).
+std::unique_ptr<TktStringGrid> gridSnapshot(const TktStringGrid& grid,
+                                            const QList<int>& hiddenColumns = {});
 
 } // namespace zentavo::ui

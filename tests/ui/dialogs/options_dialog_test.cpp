@@ -36,6 +36,7 @@ TEST(OptionsDialog, ShowsItsTextsUnclipped) {
         {"chkFullPathInTitleBar", "Display full path in title bar"},
         {"chkNewVersionNotify", "Automatically check for updates (requires Internet connection)"},
         {"chkNaturalSortNames", "Sort names in natural order"},
+        {"chkShowDateTaken", "Show the \"Date taken\" column in the file lists"},
     };
     for (const auto& r : rows) {
         QCheckBox* b = box(dialog, r.name);
@@ -58,17 +59,20 @@ TEST(OptionsDialog, LoadsAndStoresItsValuesOnly) {
         s.FullPathInTitleBar = !on;
         s.NewVersionNotify = on;
         s.NaturalSortNames = !on;
+        s.ShowDateTaken = on;
         TFrmOption dialog(nullptr);
         dialog.Load(s);
         EXPECT_EQ(box(dialog, "chkShowHints")->isChecked(), on);
         EXPECT_EQ(box(dialog, "chkFullPathInTitleBar")->isChecked(), !on);
         EXPECT_EQ(box(dialog, "chkNewVersionNotify")->isChecked(), on);
         EXPECT_EQ(box(dialog, "chkNaturalSortNames")->isChecked(), !on);
+        EXPECT_EQ(box(dialog, "chkShowDateTaken")->isChecked(), on);
 
         dialog.show();
         clickIndicator(box(dialog, "chkNaturalSortNames"));
         clickIndicator(box(dialog, "chkShowHints"));
         clickIndicator(box(dialog, "chkFullPathInTitleBar"));
+        clickIndicator(box(dialog, "chkShowDateTaken"));
         TEnvironmentSettings stored;
         stored.Mask = QStringLiteral("*.keep");
         stored.PrintOptOmitExt = false;
@@ -77,6 +81,7 @@ TEST(OptionsDialog, LoadsAndStoresItsValuesOnly) {
         EXPECT_EQ(stored.FullPathInTitleBar, on);
         EXPECT_EQ(stored.NewVersionNotify, on);
         EXPECT_EQ(stored.NaturalSortNames, on);
+        EXPECT_EQ(stored.ShowDateTaken, !on);
         EXPECT_EQ(stored.Mask, QStringLiteral("*.keep"));
         EXPECT_FALSE(stored.PrintOptOmitExt);
     }

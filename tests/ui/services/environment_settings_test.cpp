@@ -43,6 +43,7 @@ void expectSame(const TEnvironmentSettings& a, const TEnvironmentSettings& b) {
     EXPECT_EQ(a.PrintOptOmitExt, b.PrintOptOmitExt);
     EXPECT_EQ(a.AllowAddDuplicates, b.AllowAddDuplicates);
     EXPECT_EQ(a.NaturalSortNames, b.NaturalSortNames);
+    EXPECT_EQ(a.ShowDateTaken, b.ShowDateTaken);
     EXPECT_EQ(a.Masks, b.Masks);
     EXPECT_EQ(a.RecentProjects, b.RecentProjects);
     EXPECT_EQ(a.SelFolderFilesGrid.ColumnWidths, b.SelFolderFilesGrid.ColumnWidths);
@@ -79,9 +80,10 @@ TEST(EnvironmentSettings, FirstStartGivesDefaults) {
     EXPECT_FALSE(s.PrintOptShowFullPaths);
     EXPECT_TRUE(s.PrintOptOmitExt);
     EXPECT_TRUE(s.NaturalSortNames);
-    EXPECT_EQ(s.SelFolderFilesGrid.ColumnWidths, QList<int>({180, 110, 42, 72, 110}));
+    EXPECT_FALSE(s.ShowDateTaken);
+    EXPECT_EQ(s.SelFolderFilesGrid.ColumnWidths, QList<int>({180, 110, 42, 72, 110, 110}));
     EXPECT_EQ(s.SelFolderFilesGrid.SortOrder, QStringLiteral("0"));
-    EXPECT_EQ(s.ProjectFilesGrid.ColumnWidths, QList<int>({280, 110, 42, 72, 110}));
+    EXPECT_EQ(s.ProjectFilesGrid.ColumnWidths, QList<int>({280, 110, 42, 72, 110, 110}));
     EXPECT_EQ(s.PreviewGrid.ColumnWidths, QList<int>({43, 122, 126, 160, 115}));
     EXPECT_FALSE(QFile::exists(dir.file("missing")));
 }
@@ -103,10 +105,11 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     s.PrintOptOmitExt = false;
     s.AllowAddDuplicates = true;
     s.NaturalSortNames = false;
+    s.ShowDateTaken = true;
     s.Masks = {QStringLiteral("*.jpg;*.png"), QStringLiteral("@Variant(x)"), QStringLiteral("a=b")};
     s.RecentProjects = {dir.write("b project.zvp", "b"), dir.write("a,project.zvp", "a")};
-    s.SelFolderFilesGrid = {{1, 2, 3, 4, 5}, QStringLiteral("2 desc;0")};
-    s.ProjectFilesGrid = {{6, 7, 8, 9, 10}, {}};
+    s.SelFolderFilesGrid = {{1, 2, 3, 4, 5, 16}, QStringLiteral("2 desc;0")};
+    s.ProjectFilesGrid = {{6, 7, 8, 9, 10, 17}, {}};
     s.PreviewGrid = {{11, 0, 13, 14, 15}, {}};
     s.Placement = QRect(-1280, 20, 1000, 700);
     s.Maximized = true;
@@ -127,10 +130,11 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     // Readable for a person: plain sections, names and text forms.
     const QString text = QString::fromUtf8(dir.read("config/Zentavo Pro/1.ini"));
     for (const char* line :
-         {"[Settings]", "ShowHints=0", "IncludeSubDirs=1", "NaturalSortNames=0", "[Placement]",
-          "Left=-1280", "Right=-280", "Top=20", "Bottom=720", "Maximized=1", "[SelFolderFilesGrid]",
-          "Columns=\"Path;LastModifiedDate;Type;Size;CreatedDate\"", "ColumnWidths=\"1;2;3;4;5\"",
-          "SortOrder=\"2 desc;0\"", "[PreviewGrid]",
+         {"[Settings]", "ShowHints=0", "IncludeSubDirs=1", "NaturalSortNames=0", "ShowDateTaken=1",
+          "[Placement]", "Left=-1280", "Right=-280", "Top=20", "Bottom=720", "Maximized=1",
+          "[SelFolderFilesGrid]",
+          "Columns=\"Path;LastModifiedDate;Type;Size;CreatedDate;DateTaken\"",
+          "ColumnWidths=\"1;2;3;4;5;16\"", "SortOrder=\"2 desc;0\"", "[PreviewGrid]",
           "Columns=\"FileNo;SourcePath;Action;TargetPath;Error\""})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }

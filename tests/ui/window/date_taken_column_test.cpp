@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Date taken" column of the file grids: off until chosen in the options, filled from the
+// photos' metadata off the window thread, sorted as dates, remembered, and exported when shown.
+#include "window/select_files_fixture.h"
+#include "window/show_watcher.h"
+
+#include "tags/media_fixtures.h"
+
+#include "grid/export_command.h"
+#include "platform/date_time_text.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/pages/date_taken_filler.h"
+#include "ui/pages/file_grid_columns.h"
+#include "ui/pages/grid_popup_menu.h"
+#include "ui/services/environment_settings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+
+using namespace zentavo;
+using namespace zentavo::ui;
+
+namespace {
+
+// The date-taken cell of each path of the grid, by path.
+QMap<QString, QString> datesByPath(const TktStringGrid& grid) {
+    QMap<QString, QString> dates;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        dates.insert(grid.Cells(fgcPath, row), grid.Cells(fgcDateTaken, row));
+    return dates;
+}
+
+QStringList paths(const TktStringGrid& grid) {
+    QStringList cells;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        cells.append(grid.Cells(fgcPath, row));
+    return cells;
+}
+
+QString gridDate(const QDate& date, const QTime& time) {
+    return platform::dateText(date) + u' ' + platform::timeText(time);
+}
+
+// Ticks or clears "Show the "Date taken" column" in the Options dialog and confirms it.
+void chooseInOptions(SelectFilesWindow& w, bool shown) {
+    ShowWatcher<TFrmOption> answer([shown](TFrmOption& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkShowDateTaken"))->setChecked(shown);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    w.trigger("MnuEnvironment");
+    ASSERT_EQ(answer.shown, 1);
+}
+
+} // namespace
+
+TEST(DateTakenColumn, ShownFromTheOptionsFilledAndSortedAsDates) {
+    SelectFilesWindow w;
+    const QString folder = w.folder(QStringLiteral("photos"), {"notes.txt"});
+    const struct {
+        const char* name;
+        const char* taken;
+    } photos[] = {{"a.jpg", "2024:06:01 14:03:22"},
+                  {"b.jpg", "2021:02:03 04:05:06"},
+                  {"c.jpg", nullptr},
+                  {"d.jpg", "2023:12:31 00:00:00"}};
+    for (const auto& photo : photos) {
+        const QString path = w.dir.write(QStringLiteral("photos/") + QLatin1String(photo.name),
+                                         test::tinyJpeg(8, 8));
+        if (photo.taken)
+            test::writeImageKeys(path, {{"Exif.Photo.DateTimeOriginal", photo.taken}});
+    }
+    w.scan(folder);
+    ASSERT_EQ(w.files().RowCount() - 1, 5);
+
+    // Off by default: hidden in both grids, nothing read.
+    EXPECT_FALSE(w.form->Settings().ShowDateTaken);
+    EXPECT_TRUE(w.page->FileView()->isColumnHidden(fgcDateTaken));
+    EXPECT_TRUE(w.page->SourceView()->isColumnHidden(fgcDateTaken));
+    EXPECT_TRUE(w.files().Cells(fgcDateTaken, 1).isEmpty());
+
+    chooseInOptions(w, true);
+    EXPECT_TRUE(w.form->Settings().ShowDateTaken);
+    EXPECT_FALSE(w.page->FileView()->isColumnHidden(fgcDateTaken));
+    EXPECT_FALSE(w.page->SourceView()->isColumnHidden(fgcDateTaken));
+    EXPECT_EQ(w.files().Cells(fgcDateTaken, 0), QStringLiteral("Date taken"));
+    const QMap<QString, QString> expected{{"a.jpg", gridDate(QDate(2024, 6, 1), QTime(14, 3, 22))},
+                                          {"b.jpg", gridDate(QDate(2021, 2, 3), QTime(4, 5, 6))},
+                                          {"c.jpg", QString()},
+                                          {"d.jpg", platform::dateText(QDate(2023, 12, 31))},
+                                          {"notes.txt", QString()}};
+    QTRY_COMPARE(datesByPath(w.files()), expected);
+    QTRY_VERIFY(!w.page->FileDates()->IsReading());
+
+    // Sorted as dates, not as text: files without a date first, then oldest to newest.
+    w.files().CaptionClick(fgcDateTaken, false);
+    EXPECT_EQ(paths(w.files()).mid(2), QStringList({"b.jpg", "d.jpg", "a.jpg"}));
+    w.files().CaptionClick(fgcDateTaken, false);
+    EXPECT_EQ(paths(w.files()).mid(0, 3), QStringList({"a.jpg", "d.jpg", "b.jpg"}));
+
+    // A rescan sorted by the column shows the known dates in date order again.
+    w.scan(folder);
+    QTRY_COMPARE(datesByPath(w.files()), expected);
+    EXPECT_EQ(paths(w.files()).mid(0, 3), QStringList({"a.jpg", "d.jpg", "b.jpg"}));
+
+    // The source list fills too, and its export and copy carry the column while it is shown.
+    w.setList({folder + "/b.jpg", folder + "/notes.txt", folder + "/a.jpg"});
+    QTRY_COMPARE(w.list().Cells(fgcDateTaken, 3), expected.value("a.jpg"));
+    EXPECT_TRUE(w.list().Cells(fgcDateTaken, 2).isEmpty());
+    const QString csv = w.dir.file(QStringLiteral("list.csv"));
+    w.prompts->fileNames = {csv};
+    w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
+    EXPECT_TRUE(QString::fromUtf8(w.dir.read(QStringLiteral("list.csv")))
+                    .section(u'\n', 0, 0)
+                    .trimmed()
+                    .endsWith(QStringLiteral(",DateTaken")))
+        << w.dir.read(QStringLiteral("list.csv")).left(200).toStdString();
+
+    // Hidden again: remembered off, and the export has the five columns it always had.
+    chooseInOptions(w, false);
+    EXPECT_FALSE(w.form->Settings().ShowDateTaken);
+    EXPECT_TRUE(w.page->SourceView()->isColumnHidden(fgcDateTaken));
+    ASSERT_TRUE(QFile::remove(csv));
+    w.prompts->fileNames = {csv};
+    w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
+    EXPECT_TRUE(QString::fromUtf8(w.dir.read(QStringLiteral("list.csv")))
+                    .section(u'\n', 0, 0)
+                    .trimmed()
+                    .endsWith(QStringLiteral(",CreatedDate")))
+        << w.dir.read(QStringLiteral("list.csv")).left(200).toStdString();
+}
+
+// The choice is kept in the settings and shown by the next window.
+TEST(DateTakenColumn, RememberedForTheNextWindow) {
+    SelectFilesWindow w;
+    chooseInOptions(w, true);
+    ASSERT_TRUE(w.form->close());
+    TForm1 next(std::make_unique<ScriptedPrompts>(), w.dir.file(QStringLiteral("settings/1.ini")));
+    EXPECT_FALSE(next.SelectFilesPage()->FileView()->isColumnHidden(fgcDateTaken));
+    EXPECT_FALSE(next.SelectFilesPage()->SourceView()->isColumnHidden(fgcDateTaken));
+}
