@@ -15,7 +15,6 @@
 #include "ui/services/environment_settings.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPushButton>
 
 using namespace zentavo;
@@ -120,7 +119,6 @@ TEST(DateTakenColumn, ShownFromTheOptionsFilledAndSortedAsDates) {
     chooseInOptions(w, false);
     EXPECT_FALSE(w.form->Settings().ShowDateTaken);
     EXPECT_TRUE(w.page->SourceView()->isColumnHidden(fgcDateTaken));
-    ASSERT_TRUE(QFile::remove(csv));
     w.prompts->fileNames = {csv};
     w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
     EXPECT_TRUE(QString::fromUtf8(w.dir.read(QStringLiteral("list.csv")))
