@@ -321,6 +321,14 @@ Please select another target location or add action(s) to change file name(s).</
         <translation>Успішно оброблено файлів: %1.</translation>
     </message>
     <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Files left out: %1 (%2 skipped because the target exists, %3 failed). The log names them.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Пропущено файлів: %1 (%2 — бо ціль уже існує, %3 — через помилку). Їх названо в журналі.</translation>
+    </message>
+    <message>
         <source>Execute specified actions for selected files (%1)?</source>
         <translation>Виконати задані дії для вибраних файлів (%1)?</translation>
     </message>

@@ -34,6 +34,17 @@ QString processedMessage(int count) {
     return RunController::tr("%1 files succesffully processed.").arg(count);
 }
 
+// What a run left out, so that no skipped or failed file goes unnoticed; empty when none.
+QString leftOutMessage(int skipped, int failed) {
+    if (skipped + failed == 0)
+        return QString();
+    return RunController::tr("\r\n\r\nFiles left out: %1 (%2 skipped because the target exists, "
+                             "%3 failed). The log names them.")
+        .arg(skipped + failed)
+        .arg(skipped)
+        .arg(failed);
+}
+
 bool TRunController::runChecks(bool isTest) {
     const QString failed = checkProjectForRun(m_project, !UseTargetFolder);
     if (!failed.isEmpty()) {
@@ -111,6 +122,8 @@ void TRunController::ExecuteProject(bool isTest) {
         return;
     }
     m_processed = result.ProcessedCount;
+    m_skipped = result.SkippedCount;
+    m_failed = result.FailedCount;
     if (!result.CurrentError.isEmpty())
         m_dialogs.ShowError(result.CurrentError);
     if (!isTest)
@@ -140,7 +153,7 @@ void TRunController::showFinalMessage(bool isTest) {
         m_dialogs.ShowInformation(RunController::tr("Test finished. Please see log for details."));
         return;
     }
-    const QString message = processedMessage(m_processed);
+    const QString message = processedMessage(m_processed) + leftOutMessage(m_skipped, m_failed);
     const QString& log = m_project.LogFile();
     if (log.isEmpty() || !platform::pathExists(log)) {
         m_dialogs.ShowInformation(message);

@@ -74,6 +74,8 @@ private:
     std::vector<TPreviewRow> m_previewRows;
     QStringList m_screenLog;
     int m_processed = 0;
+    int m_skipped = 0;
+    int m_failed = 0;
 };
 
 // What "Undo Execution" offers when the window has no run of its own to undo: the user's newest

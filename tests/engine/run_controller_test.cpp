@@ -74,16 +74,23 @@ TEST(RunController, ConfirmationGuardsTheRealRun) {
     EXPECT_TRUE(r.dialogs.informations.isEmpty());
 }
 
+// The final message counts the processed files and those left out, which the log names.
 TEST(RunController, FinalMessagesCountTheProcessedFiles) {
     for (const bool breakOnError : {false, true}) {
         ControllerRun r;
-        r.p.files({r.dir.write("a", "1"), r.dir.file("vanished"), r.dir.write("c", "3")})
+        r.dir.write("B", "taken");
+        r.p.files({r.dir.write("a", "1"), r.dir.write("b", "2"), r.dir.file("vanished"),
+                   r.dir.write("c", "3")})
             .actions({"TO_UPPER"});
         r.p->SetBreakOnError(breakOnError);
         r.controller.ExecuteProject(false);
         EXPECT_EQ(r.dialogs.informations,
-                  QStringList({breakOnError ? "1 file succesffully processed."
-                                            : "2 files succesffully processed."}));
+                  QStringList({breakOnError ? "1 file succesffully processed.\r\n\r\nFiles left "
+                                              "out: 2 (1 skipped because the target exists, 1 "
+                                              "failed). The log names them."
+                                            : "2 files succesffully processed.\r\n\r\nFiles left "
+                                              "out: 2 (1 skipped because the target exists, 1 "
+                                              "failed). The log names them."}));
         EXPECT_EQ(r.dialogs.errors.size(), breakOnError ? 1 : 0); // the last file's error only
         EXPECT_TRUE(r.controller.UndoEnabled);
     }
