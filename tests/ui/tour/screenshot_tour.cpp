@@ -21,6 +21,7 @@
 #include "ui/dialogs/update_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/pages/date_taken_filler.h"
 #include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/rules_page.h"
 #include "ui/pages/rules_presets.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +47,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <exiv2/exiv2.hpp>
 
 using namespace zentavo;
 using namespace zentavo::ui;
@@ -191,6 +195,7 @@ int main(int argc, char** argv) {
     {
         QTimer answer;
         bool shootLogMessage = false;
+        bool shootRefused = false;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -199,6 +204,12 @@ int main(int argc, char** argv) {
                 shootLogMessage = false;
                 answer.stop();
                 save(box, QStringLiteral("message-log-not-utf8"));
+                answer.start(100);
+            }
+            if (shootRefused && box->text().contains(QStringLiteral("cannot"))) {
+                shootRefused = false;
+                answer.stop();
+                save(box, QStringLiteral("message-refused-names"));
                 answer.start(100);
             }
             for (const auto button : {QMessageBox::Ok, QMessageBox::No}) {
@@ -225,6 +236,17 @@ int main(int argc, char** argv) {
         shootLogMessage = true;
         window.RunPages()->ExecuteProject(false);
         window.RunPages()->UndoExecution();
+        // A project whose list holds names a list cannot keep: one message names them.
+        QFile odd(demo.path() + QStringLiteral("/scans.zvp"));
+        if (odd.open(QIODevice::WriteOnly))
+            odd.write("object TZentavoProject\n  Files = '" + QFile::encodeName(demo.path()) +
+                      "/scans/page'#9'1.png'#13#10'" + QFile::encodeName(demo.path()) +
+                      "/scans/page 2.png'#13#10'" + QFile::encodeName(demo.path()) +
+                      "/scans/page'#55296'3.png'\nend\n");
+        odd.close();
+        shootRefused = true;
+        window.OpenProject(odd.fileName());
+        window.OpenProject(projectFile);
         window.SetCurrentPage(piSelectFiles);
     }
 
@@ -402,6 +424,64 @@ int main(int argc, char** argv) {
         page->FileGrid().SortBy(QStringLiteral("0"));
         page->SourceView()->AutoadjustColWidths(0);
         save(&window, QStringLiteral("select-files-natural-order"));
+    }
+
+    {
+        // Photos from two cameras in the "Date taken" column, the file grid sorted by it.
+        const QString shots = demo.path() + QStringLiteral("/camera");
+        QDir().mkpath(shots);
+        QStringList files;
+        const struct {
+            const char* name;
+            const char* taken;
+        } photos[] = {{"DSC_0412.JPG", "2024:06:01 14:03:22"},
+                      {"IMG_2051.JPG", "2024:06:01 09:15:40"},
+                      {"DSC_0413.JPG", "2024:06:01 14:05:01"},
+                      {"IMG_2052.JPG", "2024:06:02 18:47:09"},
+                      {"screenshot.png", nullptr}};
+        for (const auto& photo : photos) {
+            const QString path = shots + QLatin1Char('/') + QString::fromLatin1(photo.name);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01"
+                                      "\x11\x00\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00"
+                                      "\x55\xff\xd9",
+                                      28));
+            file.close();
+            if (photo.taken) {
+                try {
+                    auto image = Exiv2::ImageFactory::open(path.toStdString());
+                    image->readMetadata();
+                    image->exifData()["Exif.Photo.DateTimeOriginal"] = photo.taken;
+                    image->writeMetadata();
+                } catch (const Exiv2::Error& error) {
+                    QTextStream(stderr)
+                        << "cannot tag " << path << ": " << error.what() << Qt::endl;
+                }
+            }
+            files.append(path);
+        }
+        window.SetCurrentPage(piSelectFiles);
+        TSelectFilesPage* page = window.SelectFilesPage();
+        page->SetDateTakenShown(true);
+        page->SetFolder(shots);
+        page->RescanFileGrid();
+        window.Project().SetFiles(files);
+        page->ReloadSourceList();
+        page->FileGrid().SortBy(QStringLiteral("5"));
+        for (TDateTakenFiller* filler : {page->FileDates(), page->SourceDates()}) {
+            QEventLoop wait;
+            QObject::connect(filler, &TDateTakenFiller::Filled, &wait, &QEventLoop::quit);
+            QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+            if (filler->IsReading())
+                wait.exec();
+        }
+        // The path column narrower, so that the file grid shows its last column whole.
+        page->FileView()->setColumnWidth(0, 110);
+        page->SourceView()->AutoadjustColWidths(0);
+        QApplication::processEvents();
+        save(&window, QStringLiteral("select-files-date-taken"));
+        page->SetDateTakenShown(false);
     }
 
     window.Project().SetToDefaults(); // nothing to ask about when the tour ends
