@@ -75,21 +75,6 @@ int renameInto(const QByteArray& from, const QByteArray& to, bool replace) {
     return replace ? ::rename(from.constData(), to.constData()) : renameNoReplace(from, to);
 }
 
-// A fresh name for the temporary copy, created exclusively in the target's folder.
-int createTemporary(const QString& target, QByteArray& tempPath) {
-    const QString folder = extractFilePath(target);
-    const QString base = joinPath(folder.isEmpty() ? QStringLiteral(".") : folder,
-                                  QStringLiteral(".") + extractFileName(target));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = native(base + QStringLiteral(".%1.%2.part").arg(::getpid()).arg(attempt));
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 } // namespace
 
 bool pathExists(const QString& path) {
@@ -467,6 +452,21 @@ bool writeAll(int fd, const char* data, size_t size) {
         size -= size_t(n);
     }
     return true;
+}
+
+int createTemporary(const QString& target, QByteArray& tempPath, unsigned mode) {
+    const QString folder = extractFilePath(target);
+    const QString base = joinPath(folder.isEmpty() ? QStringLiteral(".") : folder,
+                                  QStringLiteral(".") + extractFileName(target));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = native(base + QStringLiteral(".%1.%2.part").arg(::getpid()).arg(attempt));
+        const int fd =
+            ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 int openForWriting(const QString& path, QString* error) {

@@ -89,6 +89,10 @@ FileReadResult readAllFrom(int fd, qint64 sizeHint, qint64 maxBytes, QByteArray&
 // (with the permissions the user's mask gives), by the bytes of its path. The descriptor, or -1
 // with the system's reason in error; a folder or a path that names no file gives -1 too.
 int openForWriting(const QString& path, QString* error = nullptr);
+// Creates a temporary file with a fresh name beside the target (hidden, never replacing another
+// file), for writing, with the permission bits of mode less the user's mask; the descriptor and
+// its path's bytes, or -1 with errno set.
+int createTemporary(const QString& target, QByteArray& tempPath, unsigned mode = 0600);
 // Hands all the bytes to the open file, again after an interrupted write; false with errno set
 // when not all could be written.
 bool writeAll(int fd, const char* data, size_t size);

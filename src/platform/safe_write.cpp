@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,22 +32,6 @@ QByteArray writtenPath(const QString& path) {
     return native;
 }
 
-// A fresh temporary file beside the target, created exclusively; -1 with errno set.
-int createBeside(const QByteArray& target, QByteArray& temporary) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + '.' + name + '.' + QByteArray::number(::getpid()) + '.' +
-                    QByteArray::number(attempt) + ".new";
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 } // namespace
 
 bool safeWriteFile(const QString& path, const QByteArray& bytes, QString* errorMessage) {
@@ -61,7 +44,7 @@ bool safeWriteFile(const QString& path, const QByteArray& bytes, QString* errorM
         return fail(ENOENT);
     const QByteArray target = writtenPath(path);
     QByteArray temporary;
-    const int fd = createBeside(target, temporary);
+    const int fd = createTemporary(decodeFileName(target), temporary, 0666);
     if (fd < 0)
         return fail(errno);
     // A replaced file keeps its permissions; a new one takes those the user's mask gives.
