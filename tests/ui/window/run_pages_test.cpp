@@ -8,12 +8,15 @@
 #include "common/raw_tree.h"
 #include "engine/engine_error.h"
 #include "grid/string_grid.h"
+#include "platform/file_manager.h"
 #include "platform/file_name.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
+#include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/run_pages.h"
+#include "ui/pages/select_files_page.h"
 
 #include <QAction>
 #include <QDir>
@@ -420,6 +423,17 @@ TEST(RunPages, ProjectAndLogInAFolderThatIsNotUtf8) {
     w.trigger("MnuNew");
     ASSERT_TRUE(w.form->OpenProject(folder + "/job.zvp"));
     EXPECT_EQ(w.form->Project().LogFile(), folder + "/run.log");
+    // "Show in Folder" hands the file manager the folder's own bytes.
+    QStringList shown;
+    TSelectFilesPage* page = w.form->SelectFilesPage();
+    page->PopupMenu()->ShowInFolderCall = [&shown](const QString& at, const QStringList& names) {
+        shown = platform::showItemsUris(at, names);
+        return true;
+    };
+    page->SourceView()->selectAll();
+    page->PopupMenu()->ShowInFolder(page->SourceView());
+    EXPECT_EQ(shown, QStringList{platform::fileUrlOfPath(QString(folder + "/a.txt"))});
+    EXPECT_TRUE(shown.value(0).endsWith("/caf%E9/a.txt")) << shown.value(0).toStdString();
     w.prompts->asked.clear();
     w.prompts->answers = {Yes, Yes};
     w.trigger("MnuExecute");
