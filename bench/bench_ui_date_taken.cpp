@@ -2,7 +2,8 @@
 // The "Date taken" column of the folder browser's file grid over a folder of photos, on the
 // offscreen platform: the time from the scan until every photo's date is shown, the time until
 // the rows in view show theirs, and the longest time the window thread went without handling its
-// events meanwhile. ZENTAVO_BENCH_COUNT sets the number of photos (default here 10,000).
+// events meanwhile; beside it the same scan with the column hidden. ZENTAVO_BENCH_COUNT sets the
+// number of photos (default here 10,000).
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
@@ -79,8 +80,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Argument 1: the column shown; 0: hidden, the plain scan to compare with.
 void BM_FillDateTakenColumn(benchmark::State& state) {
     static const PhotoFolder folder;
+    const bool shown = state.range(0) != 0;
     qint64 longest = 0;
     double firstRowsMs = 0;
     for (auto _ : state) {
@@ -91,7 +94,7 @@ void BM_FillDateTakenColumn(benchmark::State& state) {
         form->resize(1000, 720);
         form->show();
         TSelectFilesPage* page = form->SelectFilesPage();
-        page->SetDateTakenShown(true);
+        page->SetDateTakenShown(shown);
         page->SetFolder(folder.path());
         QApplication::processEvents();
         TktStringGrid& grid = page->FileGrid();
@@ -116,13 +119,14 @@ void BM_FillDateTakenColumn(benchmark::State& state) {
         firstRowsMs = 0;
         meter.start();
         page->RescanFileGrid();
-        if (!filled)
+        if (shown && !filled)
             loop.exec();
+        QApplication::processEvents();
         longest = std::max(longest, meter.stop());
 
         state.PauseTiming();
         QObject::disconnect(firstRows);
-        if (grid.Cells(fgcDateTaken, grid.RowCount() - 1).isEmpty())
+        if (shown && grid.Cells(fgcDateTaken, grid.RowCount() - 1).isEmpty())
             state.SkipWithError("a photo's date is missing");
         form->Project().SetToDefaults();
         form.reset();
@@ -132,7 +136,12 @@ void BM_FillDateTakenColumn(benchmark::State& state) {
     state.counters["first_rows_ms"] = firstRowsMs;
     state.counters["max_block_ms"] = double(longest);
 }
-BENCHMARK(BM_FillDateTakenColumn)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillDateTakenColumn)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -37,7 +37,8 @@ QString dateTakenCellText(const TMediaMetadata& metadata, const QLocale& locale)
     return text;
 }
 
-void readDateTakenCells(const QStringList& paths, const std::atomic_bool& cancel, int batchSize,
+void readDateTakenCells(const QStringList& paths, const QHash<QString, QString>& known,
+                        const std::atomic_bool& cancel, int batchSize,
                         const std::function<void(int first, const QStringList& texts)>& batch) {
     batchSize = std::max(batchSize, 1);
     const QLocale locale;
@@ -46,8 +47,11 @@ void readDateTakenCells(const QStringList& paths, const std::atomic_bool& cancel
     for (int i = 0; i < paths.size(); ++i) {
         if (cancel.load(std::memory_order_relaxed))
             break;
-        texts.append(
-            dateTakenCellText(*TMediaMetadataCache::shared().get(paths.at(i), false), locale));
+        const auto at = known.constFind(paths.at(i));
+        texts.append(at != known.constEnd()
+                         ? *at
+                         : dateTakenCellText(*TMediaMetadataCache::shared().get(paths.at(i), false),
+                                             locale));
         if (texts.size() == batchSize) {
             batch(first, texts);
             texts.clear();

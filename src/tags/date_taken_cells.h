@@ -3,6 +3,7 @@
 
 #include "tags/media_metadata.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,11 @@ QString dateTakenCellText(const TMediaMetadata& metadata, const QLocale& locale 
 
 // Reads the date-taken cells of the files in order through the shared metadata cache and hands
 // them on in batches of at most batchSize, each with the index of its first path, as they are
-// read. A file without a date, or one that cannot be read, gives an empty text. cancel, when set
-// (read between files), ends the work early; what was read so far has been handed on.
-void readDateTakenCells(const QStringList& paths, const std::atomic_bool& cancel, int batchSize,
+// read; a path found in known gives its text there without reading the file. A file without a
+// date, or one that cannot be read, gives an empty text. cancel, when set (read between files),
+// ends the work early; what was read so far has been handed on.
+void readDateTakenCells(const QStringList& paths, const QHash<QString, QString>& known,
+                        const std::atomic_bool& cancel, int batchSize,
                         const std::function<void(int first, const QStringList& texts)>& batch);
 
 } // namespace zentavo

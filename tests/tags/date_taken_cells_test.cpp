@@ -59,7 +59,8 @@ TEST(DateTakenCells, TextIsTheGridDateOfTheRecordedClockTime) {
 }
 
 // Many files come in batches in order, each with the index of its first file; a file without a
-// date or that does not exist gives an empty text; a cancel stops before the first file.
+// date or that does not exist gives an empty text; a known path gives its known text unread; a
+// cancel stops before the first file.
 TEST(DateTakenCells, ReadsInBatchesInOrder) {
     TestDir dir;
     QStringList paths;
@@ -74,20 +75,22 @@ TEST(DateTakenCells, ReadsInBatchesInOrder) {
     std::atomic_bool cancel = false;
     std::vector<int> firsts;
     QStringList texts;
-    readDateTakenCells(paths, cancel, 2, [&](int first, const QStringList& batch) {
+    const QHash<QString, QString> known{{paths.at(1), QStringLiteral("known")}};
+    readDateTakenCells(paths, known, cancel, 2, [&](int first, const QStringList& batch) {
         EXPECT_EQ(first, texts.size());
         firsts.push_back(first);
         texts += batch;
     });
     EXPECT_EQ(firsts, (std::vector<int>{0, 2, 4}));
     ASSERT_EQ(texts.size(), 5);
+    EXPECT_EQ(texts.at(1), QStringLiteral("known"));
     EXPECT_TRUE(texts.at(2).isEmpty());
     EXPECT_EQ(texts.at(4), platform::dateText(QDate(2020, 1, 4), locale) + u' ' +
                                platform::timeText(QTime(10, 0), locale));
 
     cancel = true;
     int batches = 0;
-    readDateTakenCells(paths, cancel, 2, [&](int, const QStringList&) { ++batches; });
+    readDateTakenCells(paths, {}, cancel, 2, [&](int, const QStringList&) { ++batches; });
     EXPECT_EQ(batches, 0);
 }
 

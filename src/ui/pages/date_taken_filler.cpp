@@ -2,6 +2,7 @@
 #include "ui/pages/date_taken_filler.h"
 
 #include "grid/string_grid.h"
+#include "platform/paths.h"
 #include "tags/date_taken_cells.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/file_grid_columns.h"
@@ -21,9 +22,9 @@ constexpr int kBatchSize = 64;
 } // namespace
 
 TDateTakenFiller::TDateTakenFiller(TktStringGrid& grid, TktGridView& view,
-                                   std::function<QString(const QString&)> fullPath,
-                                   bool orderIsView, QObject* parent)
-    : QObject(parent), m_grid(grid), m_view(view), m_fullPath(std::move(fullPath)),
+                                   std::function<QString()> baseFolder, bool orderIsView,
+                                   QObject* parent)
+    : QObject(parent), m_grid(grid), m_view(view), m_baseFolder(std::move(baseFolder)),
       m_orderIsView(orderIsView) {
     m_pool.setMaxThreadCount(1);
     const auto rowsChanged = [this] {
@@ -73,60 +74,51 @@ void TDateTakenFiller::requestRefresh() {
     });
 }
 
-// Shows the dates known of the grid's files and reads those of the others, starting at the top
-// row in view and wrapping round. Dates of files no longer listed are forgotten.
+// Reads the dates of the grid's files, starting at the top row in view and wrapping round. The
+// window thread only takes the path column (shared texts); making the paths, looking up the
+// dates known and reading the others happen on the worker, and every row's text comes back in
+// batches, so that no single turn of the window thread handles more than a batch of rows.
 void TDateTakenFiller::refresh() {
     if (!m_active)
         return;
     cancelReading();
-    QHash<QString, QString> known;
     QStringList keys;
-    QStringList paths;
-    bool changed = false;
     const int rows = m_grid.IsEmpty() ? 0 : m_grid.RowCount() - 1;
-    known.reserve(std::min<qsizetype>(m_known.size(), rows));
+    keys.reserve(rows);
     const int top = std::max(0, m_view.rowAt(0));
     for (int i = 0; i < rows; ++i) {
-        const int row = (top + i) % rows + 1;
-        const QString key = m_grid.Cells(fgcPath, row);
-        if (key.isEmpty())
-            continue;
-        const QString path = m_fullPath(key);
-        const auto at = m_known.constFind(path);
-        if (at == m_known.constEnd()) {
+        const QString key = m_grid.Cells(fgcPath, (top + i) % rows + 1);
+        if (!key.isEmpty())
             keys.append(key);
-            paths.append(path);
-            continue;
-        }
-        known.insert(path, *at);
-        if (m_grid.Cells(fgcDateTaken, row) != *at) {
-            m_grid.SetCells(fgcDateTaken, row, *at);
-            changed = true;
-        }
     }
-    m_known = std::move(known);
-    if (paths.isEmpty()) {
-        if (changed || m_datesArrived)
-            sortAgainByDate();
-        m_datesArrived = false;
-        m_sortedWhileReading = false;
+    if (keys.isEmpty()) {
+        m_known.clear();
         Q_EMIT Filled();
         return;
     }
     const quint64 job = ++m_job;
     m_jobKeys = keys;
-    m_jobPaths = paths;
     m_cancel = std::make_shared<std::atomic_bool>(false);
     m_reading = true;
-    m_pool.start([this, job, paths, cancel = m_cancel] {
-        readDateTakenCells(
-            paths, *cancel, kBatchSize, [this, job](int first, const QStringList& texts) {
-                QMetaObject::invokeMethod(
-                    this, [this, job, first, texts] { applyBatch(job, first, texts); },
-                    Qt::QueuedConnection);
-            });
+    m_pool.start([this, job, keys, base = m_baseFolder(), known = m_known, cancel = m_cancel] {
+        QStringList paths;
+        paths.reserve(keys.size());
+        for (const QString& key : keys)
+            paths.append(base.isEmpty() ? key : platform::joinPath(base, key));
+        // The dates of the files listed now, which replace those known when the job ends.
+        auto kept = std::make_shared<QHash<QString, QString>>();
+        kept->reserve(paths.size());
+        readDateTakenCells(paths, known, *cancel, kBatchSize,
+                           [this, job, &paths, &kept](int first, const QStringList& texts) {
+                               for (int i = 0; i < texts.size(); ++i)
+                                   kept->insert(paths.at(first + i), texts.at(i));
+                               QMetaObject::invokeMethod(
+                                   this,
+                                   [this, job, first, texts] { applyBatch(job, first, texts); },
+                                   Qt::QueuedConnection);
+                           });
         QMetaObject::invokeMethod(
-            this, [this, job] { finishJob(job); }, Qt::QueuedConnection);
+            this, [this, job, kept] { finishJob(job, std::move(*kept)); }, Qt::QueuedConnection);
     });
 }
 
@@ -136,7 +128,6 @@ void TDateTakenFiller::cancelReading() {
     m_cancel.reset();
     ++m_job;
     m_jobKeys.clear();
-    m_jobPaths.clear();
     m_reading = false;
 }
 
@@ -145,26 +136,31 @@ void TDateTakenFiller::applyBatch(quint64 job, int first, const QStringList& tex
         return;
     for (int i = 0; i < texts.size(); ++i) {
         const QString& text = texts.at(i);
-        m_known.insert(m_jobPaths.at(first + i), text);
-        if (text.isEmpty())
-            continue;
-        const int row = rowOfKey(m_jobKeys.at(first + i));
-        if (row > 0) {
-            m_grid.SetCells(fgcDateTaken, row, text);
-            m_datesArrived = true;
+        for (int row : rowsOfKey(m_jobKeys.at(first + i))) {
+            if (m_grid.Cells(fgcDateTaken, row) != text) {
+                m_grid.SetCells(fgcDateTaken, row, text);
+                m_datesArrived = true;
+            }
         }
     }
 }
 
-void TDateTakenFiller::finishJob(quint64 job) {
-    if (job != m_job)
+// A job that was cancelled adds what it read to the dates known, so that the next job need not
+// read those files again; a job that ended replaces them, which forgets files no longer listed.
+void TDateTakenFiller::finishJob(quint64 job, QHash<QString, QString> kept) {
+    if (job != m_job) {
+        m_known.insert(kept);
         return;
+    }
     m_reading = false;
     m_jobKeys.clear();
-    m_jobPaths.clear();
     m_cancel.reset();
-    // Rows listing a file twice get their dates now, and the grid its order.
-    refresh();
+    m_known = std::move(kept);
+    if (m_datesArrived)
+        sortAgainByDate();
+    m_datesArrived = false;
+    m_sortedWhileReading = false;
+    Q_EMIT Filled();
 }
 
 // A grid sorted by this column before its dates were there is sorted again: the folder browser's
@@ -181,14 +177,13 @@ void TDateTakenFiller::sortAgainByDate() {
 
 // The map is made again only after the rows changed, so filling costs one pass over the grid per
 // change, not per file.
-int TDateTakenFiller::rowOfKey(const QString& key) {
+QList<int> TDateTakenFiller::rowsOfKey(const QString& key) {
     if (m_rowOf.isEmpty()) {
         m_rowOf.reserve(m_grid.RowCount());
         for (int row = 1; row < m_grid.RowCount(); ++row)
             m_rowOf.insert(m_grid.Cells(fgcPath, row), row);
     }
-    const auto at = m_rowOf.constFind(key);
-    return at != m_rowOf.constEnd() ? *at : -1;
+    return m_rowOf.values(key);
 }
 
 } // namespace zentavo::ui

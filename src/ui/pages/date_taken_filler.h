@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QMultiHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,12 +29,11 @@ class TDateTakenFiller : public QObject {
     Q_OBJECT
 
 public:
-    // fullPath turns a path cell of the grid into the file's path. orderIsView: the grid's order
-    // is only how it is shown (the folder browser's list), so a grid sorted by this column sorts
-    // again once its dates are read.
-    TDateTakenFiller(TktStringGrid& grid, TktGridView& view,
-                     std::function<QString(const QString&)> fullPath, bool orderIsView,
-                     QObject* parent = nullptr);
+    // baseFolder gives the folder the path cells are relative to (empty: they are full paths).
+    // orderIsView: the grid's order is only how it is shown (the folder browser's list), so a
+    // grid sorted by this column sorts again once its dates are read.
+    TDateTakenFiller(TktStringGrid& grid, TktGridView& view, std::function<QString()> baseFolder,
+                     bool orderIsView, QObject* parent = nullptr);
     // Stops the reading and waits for the file being read.
     ~TDateTakenFiller() override;
 
@@ -52,13 +53,13 @@ private:
     void refresh();
     void cancelReading();
     void applyBatch(quint64 job, int first, const QStringList& texts);
-    void finishJob(quint64 job);
+    void finishJob(quint64 job, QHash<QString, QString> kept);
     void sortAgainByDate();
-    int rowOfKey(const QString& key);
+    QList<int> rowsOfKey(const QString& key);
 
     TktStringGrid& m_grid;
     TktGridView& m_view;
-    std::function<QString(const QString&)> m_fullPath;
+    std::function<QString()> m_baseFolder;
     bool m_orderIsView = false;
     bool m_active = false;
     // The user sorted the grid while dates were read; dates came in since the last sort.
@@ -68,13 +69,12 @@ private:
     bool m_reading = false;
     // The date text of each file read, by its path.
     QHash<QString, QString> m_known;
-    // The job being read: its number, path cells and files; a cancel flag per job.
+    // The job being read: its number and path cells; a cancel flag per job.
     quint64 m_job = 0;
     QStringList m_jobKeys;
-    QStringList m_jobPaths;
     std::shared_ptr<std::atomic_bool> m_cancel;
-    // Data row of each path cell; rebuilt when a cell is not found where it was.
-    QHash<QString, int> m_rowOf;
+    // The data rows of each path cell; made again after the rows changed.
+    QMultiHash<QString, int> m_rowOf;
     QThreadPool m_pool;
 };
 

@@ -181,9 +181,7 @@ QWidget* TSelectFilesPage::createBrowser() {
                       return platform::joinPath(m_scannedFolder, path);
                   });
     m_fileDates = new TDateTakenFiller(
-        *m_fileGrid, *m_fileView,
-        [this](const QString& path) { return platform::joinPath(m_scannedFolder, path); }, true,
-        this);
+        *m_fileGrid, *m_fileView, [this] { return m_scannedFolder; }, true, this);
     m_fileView->installEventFilter(this);
     connect(m_fileView, &QAbstractItemView::doubleClicked, this, [this] {
         if (m_addSelected->isEnabled())
@@ -321,7 +319,7 @@ QWidget* TSelectFilesPage::createSourceList() {
                    tr("Creation date"), tr("Date taken")},
                   QColor(128, 0, 0), m_host, [](const QString& path) { return path; });
     m_sourceDates = new TDateTakenFiller(
-        *m_sourceGrid, *m_sourceView, [](const QString& path) { return path; }, false, this);
+        *m_sourceGrid, *m_sourceView, [] { return QString(); }, false, this);
     m_sourceGrid->AfterSort = [this] { recordSourceSort(); };
     m_sourceView->installEventFilter(this);
     connect(m_sourceView, &TktGridView::CurrentRowChanged, this,
