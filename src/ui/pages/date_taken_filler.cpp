@@ -7,6 +7,7 @@
 #include "ui/grid/grid_view.h"
 #include "ui/pages/file_grid_columns.h"
 
+#include <QSemaphore>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace {
 // Rows per queued batch: small enough that the first rows show at once, large enough that
 // 100,000 files make few calls into the window thread.
 constexpr int kBatchSize = 64;
+constexpr int kBatchesInFlight = 4;
+// How long the worker waits for the window thread before it looks at its cancel flag again.
+constexpr int kWaitSliceMs = 50;
 
 } // namespace
 
@@ -28,22 +32,22 @@ TDateTakenFiller::TDateTakenFiller(TktStringGrid& grid, TktGridView& view,
       m_orderIsView(orderIsView) {
     m_pool.setMaxThreadCount(1);
     const auto rowsChanged = [this] {
-        m_rowOf.clear();
+        rowsMoved();
         requestRefresh();
     };
     connect(&m_grid, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(&m_grid, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(&m_grid, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowOf.clear(); });
-    connect(&m_grid, &QAbstractItemModel::rowsMoved, this, [this] { m_rowOf.clear(); });
+    connect(&m_grid, &QAbstractItemModel::rowsRemoved, this, [this] { rowsMoved(); });
+    connect(&m_grid, &QAbstractItemModel::rowsMoved, this, [this] { rowsMoved(); });
     connect(&m_grid, &QAbstractItemModel::layoutChanged, this, [this] {
-        m_rowOf.clear();
+        rowsMoved();
         if (m_reading)
             m_sortedWhileReading = true;
     });
     connect(&m_grid, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 if (from.column() <= fgcPath && fgcPath <= to.column())
-                    m_rowOf.clear();
+                    rowsMoved();
             });
 }
 
@@ -85,12 +89,18 @@ void TDateTakenFiller::refresh() {
     QStringList keys;
     const int rows = m_grid.IsEmpty() ? 0 : m_grid.RowCount() - 1;
     keys.reserve(rows);
+    m_jobRows.clear();
+    m_jobRows.reserve(size_t(rows));
     const int top = std::max(0, m_view.rowAt(0));
     for (int i = 0; i < rows; ++i) {
-        const QString key = m_grid.Cells(fgcPath, (top + i) % rows + 1);
-        if (!key.isEmpty())
+        const int row = (top + i) % rows + 1;
+        const QString key = m_grid.Cells(fgcPath, row);
+        if (!key.isEmpty()) {
             keys.append(key);
+            m_jobRows.push_back(row);
+        }
     }
+    m_jobLayout = m_layout;
     if (keys.isEmpty()) {
         m_known.clear();
         Q_EMIT Filled();
@@ -108,15 +118,27 @@ void TDateTakenFiller::refresh() {
         // The dates of the files listed now, which replace those known when the job ends.
         auto kept = std::make_shared<QHash<QString, QString>>();
         kept->reserve(paths.size());
-        readDateTakenCells(paths, known, *cancel, kBatchSize,
-                           [this, job, &paths, &kept](int first, const QStringList& texts) {
-                               for (int i = 0; i < texts.size(); ++i)
-                                   kept->insert(paths.at(first + i), texts.at(i));
-                               QMetaObject::invokeMethod(
-                                   this,
-                                   [this, job, first, texts] { applyBatch(job, first, texts); },
-                                   Qt::QueuedConnection);
-                           });
+        // At most a few batches wait for the window thread at a time: it handles every call
+        // queued for it in one turn, so batches read faster than shown (dates known already, files
+        // in the cache) would otherwise hold it for as long as they take together.
+        auto inFlight = std::make_shared<QSemaphore>(kBatchesInFlight);
+        readDateTakenCells(
+            paths, known, *cancel, kBatchSize,
+            [this, job, &paths, &kept, &cancel, inFlight](int first, const QStringList& texts) {
+                for (int i = 0; i < texts.size(); ++i)
+                    kept->insert(paths.at(first + i), texts.at(i));
+                while (!inFlight->tryAcquire(1, kWaitSliceMs)) {
+                    if (cancel->load())
+                        return;
+                }
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, job, first, texts, inFlight] {
+                        inFlight->release();
+                        applyBatch(job, first, texts);
+                    },
+                    Qt::QueuedConnection);
+            });
         QMetaObject::invokeMethod(
             this, [this, job, kept] { finishJob(job, std::move(*kept)); }, Qt::QueuedConnection);
     });
@@ -136,7 +158,10 @@ void TDateTakenFiller::applyBatch(quint64 job, int first, const QStringList& tex
         return;
     for (int i = 0; i < texts.size(); ++i) {
         const QString& text = texts.at(i);
-        for (int row : rowsOfKey(m_jobKeys.at(first + i))) {
+        // While the rows stand where they stood when the job began, each file's row is known.
+        const QList<int> rows = m_layout == m_jobLayout ? QList<int>{m_jobRows[size_t(first + i)]}
+                                                        : rowsOfKey(m_jobKeys.at(first + i));
+        for (int row : rows) {
             if (m_grid.Cells(fgcDateTaken, row) != text) {
                 m_grid.SetCells(fgcDateTaken, row, text);
                 m_datesArrived = true;
@@ -177,6 +202,11 @@ void TDateTakenFiller::sortAgainByDate() {
 
 // The map is made again only after the rows changed, so filling costs one pass over the grid per
 // change, not per file.
+void TDateTakenFiller::rowsMoved() {
+    m_rowOf.clear();
+    ++m_layout;
+}
+
 QList<int> TDateTakenFiller::rowsOfKey(const QString& key) {
     if (m_rowOf.isEmpty()) {
         m_rowOf.reserve(m_grid.RowCount());

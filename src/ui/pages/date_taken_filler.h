@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zentavo {
 class TktStringGrid;
@@ -55,6 +56,7 @@ private:
     void applyBatch(quint64 job, int first, const QStringList& texts);
     void finishJob(quint64 job, QHash<QString, QString> kept);
     void sortAgainByDate();
+    void rowsMoved();
     QList<int> rowsOfKey(const QString& key);
 
     TktStringGrid& m_grid;
@@ -75,6 +77,10 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancel;
     // The data rows of each path cell; made again after the rows changed.
     QMultiHash<QString, int> m_rowOf;
+    // Counts the changes of the rows' places; the job's rows hold while it stays as it was.
+    quint64 m_layout = 0;
+    quint64 m_jobLayout = 0;
+    std::vector<int> m_jobRows;
     QThreadPool m_pool;
 };
 
