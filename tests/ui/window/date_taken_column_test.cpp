@@ -15,6 +15,7 @@
 #include "ui/services/environment_settings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPushButton>
 
 using namespace zentavo;
@@ -39,6 +40,19 @@ QStringList paths(const TktStringGrid& grid) {
 
 QString gridDate(const QDate& date, const QTime& time) {
     return platform::dateText(date) + u' ' + platform::timeText(time);
+}
+
+// The captions of the source list's CSV export.
+QString exportedCaptions(SelectFilesWindow& w) {
+    w.prompts->fileNames = {w.dir.file(QStringLiteral("list.csv"))};
+    w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
+    return QString::fromUtf8(w.dir.read(QStringLiteral("list.csv"))).section(u'\n', 0, 0).trimmed();
+}
+
+// The columns of the first row "Copy All" puts on the clipboard from the source list.
+qsizetype copiedColumns(SelectFilesWindow& w) {
+    w.page->PopupMenu()->CopyAll(w.page->SourceView());
+    return QApplication::clipboard()->text().section(u'\n', 0, 0).count(u'\t') + 1;
 }
 
 // Ticks or clears "Show the "Date taken" column" in the Options dialog and confirms it.
@@ -106,26 +120,15 @@ TEST(DateTakenColumn, ShownFromTheOptionsFilledAndSortedAsDates) {
     w.setList({folder + "/b.jpg", folder + "/notes.txt", folder + "/a.jpg"});
     QTRY_COMPARE(w.list().Cells(fgcDateTaken, 3), expected.value("a.jpg"));
     EXPECT_TRUE(w.list().Cells(fgcDateTaken, 2).isEmpty());
-    const QString csv = w.dir.file(QStringLiteral("list.csv"));
-    w.prompts->fileNames = {csv};
-    w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
-    EXPECT_TRUE(QString::fromUtf8(w.dir.read(QStringLiteral("list.csv")))
-                    .section(u'\n', 0, 0)
-                    .trimmed()
-                    .endsWith(QStringLiteral(",DateTaken")))
-        << w.dir.read(QStringLiteral("list.csv")).left(200).toStdString();
+    EXPECT_TRUE(exportedCaptions(w).endsWith(QStringLiteral(",CreatedDate,DateTaken")));
+    EXPECT_EQ(copiedColumns(w), 6);
 
     // Hidden again: remembered off, and the export has the five columns it always had.
     chooseInOptions(w, false);
     EXPECT_FALSE(w.form->Settings().ShowDateTaken);
     EXPECT_TRUE(w.page->SourceView()->isColumnHidden(fgcDateTaken));
-    w.prompts->fileNames = {csv};
-    w.page->PopupMenu()->Export(w.page->SourceView(), eftCSV);
-    EXPECT_TRUE(QString::fromUtf8(w.dir.read(QStringLiteral("list.csv")))
-                    .section(u'\n', 0, 0)
-                    .trimmed()
-                    .endsWith(QStringLiteral(",CreatedDate")))
-        << w.dir.read(QStringLiteral("list.csv")).left(200).toStdString();
+    EXPECT_TRUE(exportedCaptions(w).endsWith(QStringLiteral(",CreatedDate")));
+    EXPECT_EQ(copiedColumns(w), 5);
 }
 
 // The choice is kept in the settings and shown by the next window.
