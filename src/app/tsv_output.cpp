@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tsv_output.h"
 
+#include "platform/text_codec.h"
+
 #include <QIODevice>
 
 #include <algorithm>
@@ -17,54 +19,41 @@ bool breaksLine(char16_t c) {
 } // namespace
 
 TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
-    m_buffer.resize(kChunk);
-}
-
-char* TTabSeparatedOutput::room(qsizetype bytes) {
-    if (m_used + bytes > m_buffer.size()) {
-        flush();
-        if (bytes > m_buffer.size())
-            m_buffer.resize(bytes);
-    }
-    return m_buffer.data() + m_used;
+    m_buffer.reserve(kChunk + 4096);
 }
 
 void TTabSeparatedOutput::appendCell(const QString& cell) {
-    // Most cells are ASCII: their bytes are their characters.
-    const qsizetype size = cell.size();
-    char* out = room(m_encoder.requiredSpace(size) + 1);
-    const auto* in = reinterpret_cast<const char16_t*>(cell.constData());
-    qsizetype i = 0;
-    for (; i < size && in[i] < 0x80; ++i)
-        out[i] = breaksLine(in[i]) ? ' ' : char(in[i]);
-    if (i == size) {
-        m_used += size;
+    const bool clean =
+        std::none_of(cell.cbegin(), cell.cend(), [](QChar c) { return breaksLine(c.unicode()); });
+    if (clean) {
+        platform::appendUtf8(m_buffer, cell);
         return;
     }
     QString shown = cell;
     std::replace_if(
         shown.begin(), shown.end(), [](QChar c) { return breaksLine(c.unicode()); }, QChar(u' '));
-    m_used = m_encoder.appendToBuffer(out, shown) - m_buffer.data();
+    platform::appendUtf8(m_buffer, shown);
 }
 
 void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         appendCell(cells[i]);
-        // appendCell left room for one byte more.
-        m_buffer.data()[m_used++] = i + 1 < cells.size() ? '\t' : '\n';
+        m_buffer += i + 1 < cells.size() ? '\t' : '\n';
     }
+    if (m_buffer.size() >= kChunk)
+        flush();
 }
 
 void TTabSeparatedOutput::flush() {
-    if (m_used == 0)
+    if (m_buffer.isEmpty())
         return;
     if (QIODevice* device = m_out.device()) {
         m_out.flush();
-        device->write(m_buffer.constData(), m_used);
+        device->write(m_buffer);
     } else {
-        m_out << QString::fromUtf8(m_buffer.constData(), m_used);
+        m_out << QString::fromUtf8(m_buffer);
     }
-    m_used = 0;
+    m_buffer.resize(0); // keeps the block for the next lines
 }
 
 } // namespace zentavo

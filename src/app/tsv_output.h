@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 #include <QTextStream>
 
 #include <span>
@@ -28,13 +27,9 @@ public:
 
 private:
     void appendCell(const QString& cell);
-    // Room for at least bytes more; hands on what is kept when the buffer is full.
-    char* room(qsizetype bytes);
 
     QTextStream& m_out;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
-    QByteArray m_buffer; // its whole size is usable; m_used bytes of it are kept
-    qsizetype m_used = 0;
+    QByteArray m_buffer;
 };
 
 } // namespace zentavo

@@ -91,7 +91,9 @@ private:
     QString now() const;
     bool openLogs();
     void previewFile(int index, const QString& source, const TNewName& name, const QString& target);
-    FileOutcome processTarget(int index, const QString& source, const QString& target);
+    // native, when given, is the file's plan with its paths already encoded.
+    FileOutcome processTarget(int index, const QString& source, const QString& target,
+                              const TPlannedName* native = nullptr);
     void handOverLogs();
     bool openJournal(int fileCount);
     void journalDone(int id) {
@@ -119,7 +121,7 @@ private:
     // Hands the rows that can no longer change to the sink (all of them when final is set).
     void flushPreview(bool final);
     FileOutcome processFile(int index, const QString& source, const QString& target, bool move,
-                            bool sameFile);
+                            bool sameFile, const TPlannedName* native = nullptr);
     void fail(const QString& message);
     void writeExtendedLog(int index, const QString& source, const QString& target);
 
@@ -140,9 +142,6 @@ private:
     std::optional<TRunJournalWriter> m_journal;
     int m_nextStepId = 0; // ids of steps beyond those of the list's files
     int m_temporaryCount = 0;
-    // The plan of the file being done when it carries its encoded paths; only a file's own step
-    // from its source to its planned target uses them.
-    const TPlannedName* m_nativePlan = nullptr;
     TMoveOrder m_order;
     // The target of each file that waits for another to move away.
     QHash<int, QString> m_waitingTargets;
@@ -408,9 +407,7 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     } else {
         writeHeader();
         handOverLogs();
-        m_nativePlan = plan.NativeTarget.isEmpty() ? nullptr : &plan;
-        outcome = processTarget(i, source, target);
-        m_nativePlan = nullptr;
+        outcome = processTarget(i, source, target, plan.NativeTarget.isEmpty() ? nullptr : &plan);
     }
     return finishFile(outcome) && release(i);
 }
@@ -494,10 +491,9 @@ TRunResult TExecutionRun::run() {
         for (int first = 0; first < fileCount; first += int(plans.size())) {
             planBatch(first, batch, lookahead, plans);
             journalBatch(first, plans);
-            const bool goOn = doBatch(first, plans);
-            flushPreview(!goOn);
-            if (!goOn)
+            if (!doBatch(first, plans))
                 break;
+            flushPreview(false);
         }
     } catch (...) {
         // The rows of the files done so far are shown with the error that ended the run.
@@ -510,24 +506,26 @@ TRunResult TExecutionRun::run() {
 }
 
 TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString& source,
-                                                        const QString& target) {
+                                                        const QString& target,
+                                                        const TPlannedName* native) {
     if (target == source)
         return FileOutcome::Unchanged;
     if (!m_project.OverwriteExisting()) {
         // Without overwriting, the operation itself refuses a name that is taken, also one taken
         // at the last moment; so a free name, the usual case, costs no status read beforehand,
         // and a taken one is looked at only after the refusal.
-        const FileOutcome outcome = processFile(index, source, target, m_project.Renaming(), false);
+        const FileOutcome outcome =
+            processFile(index, source, target, m_project.Renaming(), false, native);
         if (outcome != FileOutcome::TargetTaken)
             return outcome;
         if (platform::isCaseOnlyRename(source, target))
-            return processFile(index, source, target, true, true);
+            return processFile(index, source, target, true, true, native);
         remark(kLogSkippedExisting);
         return FileOutcome::Skipped;
     }
     const bool exists = platform::pathExists(target);
     if (exists && platform::isCaseOnlyRename(source, target))
-        return processFile(index, source, target, true, true);
+        return processFile(index, source, target, true, true, native);
     if (exists && platform::sameExistingFile(target, source, true)) {
         // A link between them, or two hard links of one file: replacing one by the other would
         // leave a link to nothing, or change nothing at all.
@@ -553,12 +551,12 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
             }
         }
     }
-    return processFile(index, source, target, m_project.Renaming(), false);
+    return processFile(index, source, target, m_project.Renaming(), false, native);
 }
 
 TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& source,
                                                       const QString& target, bool move,
-                                                      bool sameFile) {
+                                                      bool sameFile, const TPlannedName* native) {
     const QString folder = platform::extractFilePath(target);
     if (!folder.isEmpty() && folder != m_checkedFolder) {
         if (!platform::isFolder(folder)) {
@@ -583,10 +581,10 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // The source itself is never deleted as an "existing target": a same-file target is renamed.
     const bool replace = overwrite || sameFile;
     const platform::FileOpResult done =
-        !move          ? copyWithMark(index + 1, source, target, replace)
-        : m_nativePlan ? platform::moveFile(source, target, m_nativePlan->NativeSource,
-                                            m_nativePlan->NativeTarget, replace)
-                       : platform::moveFile(source, target, replace);
+        !move    ? copyWithMark(index + 1, source, target, replace)
+        : native ? platform::moveFile(source, target, native->NativeSource, native->NativeTarget,
+                                      replace)
+                 : platform::moveFile(source, target, replace);
     if (done == platform::FileOpResult::TargetExists) {
         if (!replace)
             return FileOutcome::TargetTaken;
