@@ -19,9 +19,13 @@ double toDaySerial(const QDateTime& dateTime) {
     if (!dateTime.isValid())
         return 0.0;
     const QDateTime local = dateTime.toLocalTime();
-    const double days = static_cast<double>(epoch().daysTo(local.date()));
+    const double days = toDaySerial(local.date());
     const double fraction = static_cast<double>(local.time().msecsSinceStartOfDay()) / kMsecsPerDay;
     return days >= 0 ? days + fraction : days - fraction;
+}
+
+double toDaySerial(const QDate& date) {
+    return date.isValid() ? static_cast<double>(epoch().daysTo(date)) : 0.0;
 }
 
 QDateTime fromDaySerial(double serial) {

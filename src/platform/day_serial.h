@@ -15,6 +15,9 @@ inline constexpr double kMaxDaySerial = 2958466.0; // exclusive
 // The day serial of a date-time, taken in local time. An invalid date-time gives 0.
 double toDaySerial(const QDateTime& dateTime);
 
+// The whole day serial of a date (its start, without a time of day). An invalid date gives 0.
+double toDaySerial(const QDate& date);
+
 // The local date-time of a day serial, to the nearest millisecond. A serial that is not finite or
 // lies outside the range above gives an invalid date-time.
 QDateTime fromDaySerial(double serial);

@@ -22,6 +22,8 @@ TEST(DaySerial, KnownValues) {
     for (const Row& r : rows) {
         EXPECT_EQ(fromDaySerial(r.serial), r.dateTime) << r.serial;
         EXPECT_DOUBLE_EQ(toDaySerial(r.dateTime), r.serial) << r.serial;
+        // A date alone is the whole day, before 1899 too.
+        EXPECT_DOUBLE_EQ(toDaySerial(r.dateTime.date()), std::trunc(r.serial)) << r.serial;
     }
 }
 
@@ -32,4 +34,5 @@ TEST(DaySerial, RoundingAndRange) {
     EXPECT_FALSE(fromDaySerial(1e300).isValid());
     EXPECT_FALSE(fromDaySerial(kMaxDaySerial).isValid());
     EXPECT_EQ(toDaySerial(QDateTime()), 0.0);
+    EXPECT_EQ(toDaySerial(QDate()), 0.0);
 }

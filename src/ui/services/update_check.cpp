@@ -2,6 +2,7 @@
 #include "ui/services/update_check.h"
 
 #include "platform/build_info.h"
+#include "platform/day_serial.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -60,9 +61,7 @@ bool updateCheckDue(bool notify, double lastAnnouncement, const QDate& lastCheck
                     const QDate& today) {
     if (!notify || !today.isValid())
         return false;
-    // Day serials count from 30 December 1899.
-    const qint64 todaySerial = QDate(1899, 12, 30).daysTo(today);
-    if (double(todaySerial) < lastAnnouncement + 1)
+    if (platform::toDaySerial(today) < lastAnnouncement + 1)
         return false;
     if (!lastCheck.isValid())
         return true;
