@@ -7,13 +7,11 @@
 namespace zentavo {
 
 TNameParts splitFileName(QStringView path) {
-    const QChar delimiter = platform::pathDelimiter();
-    const qsizetype nameStart = path.lastIndexOf(delimiter) + 1;
-    const QStringView fileName = path.sliced(nameStart);
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype nameStart = path.lastIndexOf(platform::pathDelimiter()) + 1;
+    const qsizetype dot = platform::extensionDot(path);
     if (dot < 0)
-        return {fileName.toString(), QString()};
-    return {fileName.first(dot).toString(), fileName.sliced(dot + 1).toString()};
+        return {path.sliced(nameStart).toString(), QString()};
+    return {path.sliced(nameStart, dot - nameStart).toString(), path.sliced(dot + 1).toString()};
 }
 
 QString joinNewFileName(QStringView name, QStringView extension) {

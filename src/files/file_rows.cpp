@@ -2,6 +2,7 @@
 #include "files/file_rows.h"
 
 #include "platform/file_status.h"
+#include "platform/paths.h"
 
 namespace zentavo {
 
@@ -16,9 +17,8 @@ QStringList pathOnlyRow(const QString& path) {
 } // namespace
 
 QString fileTypeText(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot > slash ? path.mid(dot + 1) : QString();
+    const qsizetype dot = platform::extensionDot(path);
+    return dot < 0 ? QString() : path.mid(dot + 1);
 }
 
 TFileRowReader::TFileRowReader() : m_times(platform::DateTimeTextFormatter::dateAndTime()) {}

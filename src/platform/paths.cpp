@@ -72,6 +72,11 @@ QString extractFileName(const QString& path) {
     return path.mid(path.lastIndexOf(kDelimiter) + 1);
 }
 
+qsizetype extensionDot(QStringView path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(kDelimiter) ? dot : -1;
+}
+
 bool isFolder(const QString& path) {
     return !path.isEmpty() && fileStatus(path).kind == FileKind::Folder;
 }

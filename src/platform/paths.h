@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // Path helpers on the platform's native folder delimiter. Every module joins, splits and compares
 // paths through these, so that the delimiter and the comparison rule live in one place.
@@ -38,6 +39,10 @@ QString extractFilePath(const QString& path);
 
 // The name after the last delimiter (the whole path when it has none).
 QString extractFileName(const QString& path);
+
+// Where the extension of the path's last component begins: the index of that name's last dot, or
+// -1 when the name has none (a dot in a folder's name never counts). ".bashrc" is all extension.
+qsizetype extensionDot(QStringView path);
 
 // Whether the path names an existing folder (links to folders count).
 bool isFolder(const QString& path);

@@ -36,6 +36,19 @@ TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(extractFileName("a.txt"), "a.txt");
 }
 
+TEST(Paths, ExtensionDotIsTheLastDotOfTheLastName) {
+    const std::pair<const char*, qsizetype> rows[] = {
+        {"/music/Song.tar.gz", 15},
+        {"/home/u/.bashrc", 8},
+        {"/home/u/my.dir/README", -1},
+        {"name.", 4},
+        {"", -1},
+        {"a.b/", -1},
+    };
+    for (const auto& [path, dot] : rows)
+        EXPECT_EQ(extensionDot(QString::fromLatin1(path)), dot) << path;
+}
+
 TEST(Paths, ComparisonIsExactOnLinux) {
     EXPECT_TRUE(samePath("/a/B.txt", "/a/B.txt"));
     EXPECT_FALSE(samePath("/a/B.txt", "/a/b.txt"));

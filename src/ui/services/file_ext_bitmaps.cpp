@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/file_ext_bitmaps.h"
 
+#include "platform/paths.h"
+
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,11 +54,8 @@ QIcon missingFileIcon() {
 } // namespace
 
 QString TFileExtBitmaps::ExtensionOf(const QString& fileName) {
-    const qsizetype slash = fileName.lastIndexOf(u'/');
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0 || dot < slash)
-        return {};
-    return fileName.mid(dot).toLower();
+    const qsizetype dot = platform::extensionDot(fileName);
+    return dot < 0 ? QString() : fileName.mid(dot).toLower();
 }
 
 QPixmap TFileExtBitmaps::GetFileBimap(const QString& fileName, bool selected) {

@@ -23,8 +23,8 @@ struct ListPrinting {
 QString printedLine(const QString& entry, int number, const TPrintOptions& options) {
     QString line = options.ShowFullPaths ? entry : platform::extractFileName(entry);
     if (options.OmitExt) {
-        const qsizetype dot = line.lastIndexOf(u'.');
-        if (dot >= 0 && dot > line.lastIndexOf(platform::pathDelimiter()))
+        const qsizetype dot = platform::extensionDot(line);
+        if (dot >= 0)
             line.truncate(dot);
     }
     if (options.ShowFileNumbers)
