@@ -32,6 +32,12 @@ const BuiltinFunction* findBuiltinFunction(const QString& lowerName) {
     return it == table().constEnd() ? nullptr : &it.value();
 }
 
+QStringList builtinFunctionNames() {
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
 void FunctionCall::require(int i, TFunctionParamType t) const {
     if (type(i) != t)
         throw TypeMismatch{};

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The built-in functions of the calculator: one table of names, arities, parameter definitions
 // and computations, filled by the function groups (numbers, strings, dates, files, conversions,
@@ -57,6 +58,8 @@ using FunctionTable = QHash<QString, BuiltinFunction>;
 
 // The built-in of a lower-case name, or nullptr.
 const BuiltinFunction* findBuiltinFunction(const QString& lowerName);
+// The lower-case names of every built-in, sorted.
+QStringList builtinFunctionNames();
 inline const BuiltinFunction* findBuiltinFunction(QStringView name) {
     return findBuiltinFunction(name.toString());
 }

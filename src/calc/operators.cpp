@@ -67,6 +67,13 @@ bool nameInList(QStringView name, QStringView list, bool caseSensitive) {
     return false;
 }
 
+QStringList operatorNames() {
+    QStringList names;
+    for (const OperatorInfo& info : kOperators)
+        names.append(info.name);
+    return names;
+}
+
 bool isOperatorName(QStringView text, bool caseSensitive) {
     return findOperator(text, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) != nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 // The seventeen operators of the expression language and the comma-terminated name lists the
@@ -13,6 +14,9 @@ enum class OperatorGroup { None, Arithmetic, Logical, Comparison };
 // the start of the list or right after a comma. Without case sensitivity both sides are compared
 // lower-cased; an empty name is never in a list.
 bool nameInList(QStringView name, QStringView list, bool caseSensitive);
+
+// The names of the operators, from "^" to "<=", as the language's table lists them.
+QStringList operatorNames();
 
 // Whether a token text names an operator. With case sensitivity only the lower-case spelling
 // counts ("and", not "AND").

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/expression_items.h"
 
+#include "calc/function_library.h"
+#include "calc/operators.h"
+
 #include <QObject>
 
 namespace zentavo::ui {
@@ -216,16 +219,7 @@ QString expressionDatePattern(const QString& localePattern) {
 }
 
 QString expressionKeywordText() {
-    return QStringLiteral(
-        "^,*,/,mod,div,+,-,not,and,or,xor,>,<,=,<>,>=,<=,date,time,date_time,emptystr,dbnull,max,"
-        "min,power,int,abs,frac,sqrt,round,exp,ln,cos,sin,tan,atan,format_date_time,format_float,"
-        "compare_date_time,add_date_time,date_time_diff,pos,substr_count,concat,unquote,"
-        "file_created,file_last_modified,file_last_accessed,file_size,file_exists,dir_exists,"
-        "file_version,extract_file_name,extract_file_ext,extract_file_dir,extract_file_path,"
-        "extract_file_text,length,trim,trim_left,trim_right,remove_digits,digits_only,char,substr,"
-        "string_replace,lpad,rpad,to_string,to_number,upper,lower,capitalize,pretty,rgb,parse,"
-        "number_to_words,ordinal_number,quantitative_numeral,iif,regex_match,regex_replace,"
-        "regex_extract,metadata,");
+    return (operatorNames() + builtinFunctionNames()).join(QLatin1Char(',')) + QLatin1Char(',');
 }
 
 TExpressionInsertion expressionInsertion(const QString& editorText, int caret,

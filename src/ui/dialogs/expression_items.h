@@ -35,7 +35,8 @@ QString predefinedExpressionText(const QString& item, const QString& datePattern
 // that the pattern fits between the single quotes of a string literal. Never fails.
 QString expressionDatePattern(const QString& localePattern);
 
-// The keywords of the highlighter: the calculator's operators and functions, comma-separated.
+// The keywords of the highlighter: the calculator's operators and the names of its function
+// table, each followed by a comma.
 QString expressionKeywordText();
 
 // An item placed into the editor text at the caret.

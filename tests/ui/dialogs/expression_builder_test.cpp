@@ -6,6 +6,8 @@
 #include "window/scripted_prompts.h"
 
 #include "calc/expression_highlight.h"
+#include "calc/function_library.h"
+#include "calc/operators.h"
 #include "ui/dialogs/expression_builder.h"
 #include "ui/dialogs/expression_items.h"
 #include "ui/dialogs/scintilla.h"
@@ -267,6 +269,23 @@ TEST(ExpressionBuilder, MetadataItemsSayWhatTheyGive) {
     }
     b.pick("LstFunctions", QStringLiteral("<FILENO>"));
     EXPECT_TRUE(description->text().isEmpty());
+}
+
+TEST(ExpressionItems, KeywordsAndFunctionItemsFollowTheCalculatorsTable) {
+    // The highlighter knows exactly the operators and the functions the calculator evaluates.
+    const QSet<QString> keywords = highlightKeywords(expressionKeywordText());
+    const QStringList functions = builtinFunctionNames();
+    const QStringList operators = operatorNames();
+    ASSERT_FALSE(functions.isEmpty());
+    EXPECT_EQ(keywords.size(), functions.size() + operators.size());
+    for (const QString& name : functions + operators)
+        EXPECT_TRUE(keywords.contains(name)) << name.toStdString();
+    // Every function the editor offers is one the calculator has.
+    for (const QString& item : expressionFunctionItems()) {
+        if (!item.startsWith(u'<'))
+            EXPECT_NE(findBuiltinFunction(item.section(u'(', 0, 0).trimmed()), nullptr)
+                << item.toStdString();
+    }
 }
 
 TEST(ExpressionHighlight, MarksKeywordsCommentsNumbersAndStrings) {
