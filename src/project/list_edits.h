@@ -19,6 +19,11 @@ QString joinListText(const QStringList& list);
 // text back, that is every line break is CR LF and the text is empty or ends with one.
 QStringList splitListText(QStringView text, bool* joined = nullptr);
 
+// The key under which list entries are compared by the platform's rule for list entries: the
+// entry itself where letter case counts (Linux), its case-folded text where it does not. Two
+// entries are equal when their keys are; a set of keys tells whether a path is listed already.
+QString listEntryKey(const QString& entry);
+
 // For each of the lines in order, deletes the first entry of the list equal to it by the
 // platform's rule for list entries (exact on Linux, without regard to case on Windows), if there
 // is one. Lines that match nothing are ignored.

@@ -13,9 +13,9 @@ namespace {
 // Entries are equal by the platform's rule for list entries: exactly, or without regard to case.
 const Qt::CaseSensitivity kEntryCase = platform::pathCaseSensitivity();
 
-// Equal entries have equal hashes: without regard to case, the hash is the case-folded text's.
+// Equal entries have equal keys, so equal hashes.
 quint64 keyHash(const QString& text) {
-    return kEntryCase == Qt::CaseInsensitive ? qHash(text.toCaseFolded()) : qHash(text);
+    return qHash(listEntryKey(text));
 }
 
 bool keyEqual(const QString& a, const QString& b) {
@@ -87,6 +87,10 @@ private:
 };
 
 } // namespace
+
+QString listEntryKey(const QString& entry) {
+    return kEntryCase == Qt::CaseInsensitive ? entry.toCaseFolded() : entry;
+}
 
 void removeFirstMatches(QStringList& list, const QStringList& lines) {
     if (lines.isEmpty() || list.isEmpty()) {

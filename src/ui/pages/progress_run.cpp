@@ -41,7 +41,7 @@ QString scanningText(int added) {
 }
 
 void showScanProgress(TProgressFrm& dialog, const TWorkerProgress& progress) {
-    dialog.SetLine(0, scanningText(progress.Count));
+    dialog.SetLine(0, scanningText(progress.Count()));
     dialog.SetLine(1, QCoreApplication::translate("TSelectFilesPage", "File:"));
     dialog.SetLine(2, progress.Name());
     dialog.SetLine(3, QString());

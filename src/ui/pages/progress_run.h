@@ -17,7 +17,8 @@ class TWorkerProgress;
 
 struct TProgressRun {
     QString Caption;
-    // Fills the dialog's lines from the progress; called on the window thread, about every 30 ms.
+    // Fills the dialog's lines from the progress; called on the window thread as the progress
+    // changes, at most about every 30 ms.
     std::function<void(TProgressFrm& dialog, const TWorkerProgress& progress)> Update;
     // Without it the dialog's Cancel button is disabled: the work cannot stop halfway.
     bool Cancellable = true;

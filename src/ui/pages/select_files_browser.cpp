@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser of the page "Select files": the folder tree with its history, the mask and
 // the scan of the file grid.
+#include "files/scan_rows.h"
 #include "grid/string_grid.h"
 #include "platform/paths.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -137,10 +138,12 @@ void TSelectFilesPage::RescanFileGrid() {
         run.Caption = tr("Scanning folders in progress...");
         run.Update = [this](TProgressFrm& dialog, const TWorkerProgress& progress) {
             showScanProgress(dialog, progress);
-            m_host.SetStatusText(scanningText(progress.Count));
+            m_host.SetStatusText(scanningText(progress.Count()));
         };
         runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-            rows = scanFileGridRows(folder, mask, subDirs, keys, natural, progress, problems);
+            rows = sortedFileGridRows(
+                scanFolderRows(folder, mask, subDirs, progressInto(progress), problems), keys,
+                natural);
         });
         m_busy = false;
     }

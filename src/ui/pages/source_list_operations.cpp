@@ -3,10 +3,12 @@
 // grid, from drops and one by one, sorting, moving, removing and shuffling. Each records one
 // undoable command in the project.
 #include "files/file_rows.h"
+#include "files/scan_rows.h"
 #include "grid/string_grid.h"
 #include "platform/file_name.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
+#include "project/list_edits.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/new_position_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -125,11 +127,11 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
         const int total = int(files.size());
         run.Update = [total](TProgressFrm& dialog, const TWorkerProgress& progress) {
             dialog.SetLine(0, tr("Reading file details..."));
-            dialog.SetProgress(progress.Count, total);
+            dialog.SetProgress(progress.Count(), total);
         };
         runWithProgress(window(), run, [&](TWorkerProgress& progress) {
             rows = TFileRowReader().Rows(files, &progress.Cancel,
-                                         [&progress](int done) { progress.Count = done; });
+                                         [&progress](int done) { progress.SetCount(done); });
         });
         m_busy = false;
     }
@@ -170,14 +172,14 @@ void TSelectFilesPage::AddFromFileGrid(bool all) {
         QSet<QString> listed;
         listed.reserve(listedFiles.size());
         for (const QString& file : listedFiles)
-            listed.insert(listPathKey(file));
+            listed.insert(listEntryKey(file));
         rows.reserve(source.size());
         paths.reserve(qsizetype(source.size()));
         // Rows of one add are not compared with each other: a file the mask found twice is
         // added twice.
         for (QStringList& cells : source) {
             QString path = base + cells.at(fgcPath);
-            if (!listed.isEmpty() && listed.contains(listPathKey(path)))
+            if (!listed.isEmpty() && listed.contains(listEntryKey(path)))
                 continue;
             cells[fgcPath] = path;
             paths.append(std::move(path));
@@ -238,17 +240,17 @@ void TSelectFilesPage::DropFiles(const QStringList& names) {
     }
     QSet<QString> listed;
     for (const QString& file : m_host.Project().FileList())
-        listed.insert(listPathKey(file));
+        listed.insert(listEntryKey(file));
     TDroppedFiles dropped;
     m_busy = true;
     TProgressRun run;
     run.Caption = tr("Scanning folders in progress...");
     run.Update = [this](TProgressFrm& dialog, const TWorkerProgress& progress) {
         showScanProgress(dialog, progress);
-        m_host.SetStatusText(scanningText(progress.Count));
+        m_host.SetStatusText(scanningText(progress.Count()));
     };
     runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-        dropped = droppedFileRows(names, std::move(listed), progress);
+        dropped = droppedFileRows(names, std::move(listed), progressInto(progress));
     });
     m_busy = false;
     m_host.SetStatusText(QString());
@@ -352,7 +354,7 @@ void TSelectFilesPage::RemoveNotExisting() {
     run.Update = [total](TProgressFrm& dialog, const TWorkerProgress& progress) {
         dialog.SetLine(0, tr("Checking files..."));
         dialog.SetLine(2, progress.Name());
-        dialog.SetProgress(progress.Count, total);
+        dialog.SetProgress(progress.Count(), total);
     };
     runWithProgress(window(), run, [&](TWorkerProgress& progress) {
         kept.reserve(rows.size());
@@ -365,7 +367,7 @@ void TSelectFilesPage::RemoveNotExisting() {
                 kept.push_back(rows[i]);
             }
             if (i % 1024 == 0) {
-                progress.Count = int(i);
+                progress.SetCount(int(i));
                 progress.SetName(path);
             }
         }

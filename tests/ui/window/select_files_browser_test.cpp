@@ -4,6 +4,7 @@
 // window thread.
 #include "window/select_files_fixture.h"
 
+#include "ui/pages/file_grid_columns.h"
 #include "ui/pages/select_files_scan.h"
 #include "ui/pages/worker_run.h"
 #include "ui/services/environment_settings.h"
@@ -96,42 +97,37 @@ TEST(SelectFilesBrowser, FolderHistoryUpAndTypedFolders) {
     EXPECT_EQ(w.page->Folder(), second);
 }
 
-TEST(SelectFilesBrowser, ScanOffTheWindowThreadKeepsWhatACancelFound) {
-    TestDir dir;
-    for (const char* name : {"top1.txt", "top2.txt", "sub/s1.txt", "top10.txt"})
-        dir.write(QString::fromLatin1(name), "x");
-    TWorkerProgress progress;
-    TListProblems problems;
-    // Names in natural order, or without case as before.
-    for (const bool natural : {true, false}) {
-        const auto all = scanFileGridRows(dir.path(), QString(), true, {{0, sdDescending}}, natural,
-                                          progress, problems);
-        ASSERT_EQ(all.size(), 4u);
-        EXPECT_EQ(all.front().at(0), natural ? "top10.txt" : "top2.txt");
-        EXPECT_EQ(progress.Count, 4);
+TEST(SelectFilesBrowser, RowsSortedOffTheWindowThreadAsTheGridSortsThem) {
+    const auto row = [](const char* name, const char* size) {
+        return QStringList{QString::fromLatin1(name), QString(), QStringLiteral("txt"),
+                           QString::fromLatin1(size), QString()};
+    };
+    const std::vector<QStringList> rows = {row("top1.txt", "9"), row("top2.txt", "10"),
+                                           row("top10.txt", "8")};
+    // Names in natural order, or without case as before; the size as a number.
+    const std::vector<std::pair<TktGridSortItems, QStringList>> cases = {
+        {{{fgcPath, sdDescending}}, {"top10.txt", "top2.txt", "top1.txt"}},
+        {{{fgcSize, sdAscending}}, {"top10.txt", "top1.txt", "top2.txt"}},
+        {{}, {"top1.txt", "top2.txt", "top10.txt"}},
+    };
+    for (const auto& [keys, expected] : cases) {
+        QStringList names;
+        for (const QStringList& sorted : sortedFileGridRows(rows, keys, true))
+            names.append(sorted.at(0));
+        EXPECT_EQ(names, expected);
     }
-
-    // Cancelled from the start: the entry found before the scan looked at the flag stays.
-    TWorkerProgress cancelled;
-    cancelled.Cancel = true;
-    const auto some = scanFileGridRows(dir.path(), QString(), true, {}, true, cancelled, problems);
-    ASSERT_EQ(some.size(), 1u);
-    EXPECT_TRUE(some.front().at(0).startsWith(QStringLiteral("top")))
-        << some.front().at(0).toStdString();
-
-    TWorkerProgress none;
-    EXPECT_TRUE(
-        scanFileGridRows(dir.file("missing"), QString(), true, {}, true, none, problems).empty());
-    EXPECT_TRUE(problems.IsEmpty());
+    EXPECT_EQ(sortedFileGridRows(rows, {{fgcPath, sdDescending}}, false).front().at(0), "top2.txt");
 }
 
-TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRun) {
-    // The work goes on only once the window thread has handled a timer, and ends only once the
-    // progress dialog's show has been called: both happen while the window thread waits for it.
-    QSemaphore windowRan;
+TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRunAndSeeItsProgress) {
+    // The work goes on only once the window thread has handled a timer; once the progress
+    // dialog's show has been called it reports a count, and ends once the window has seen it.
+    QSemaphore windowRan, countSeen;
     QTimer::singleShot(0, [&windowRan] { windowRan.release(); });
     bool shown = false;
     bool timerSeen = false;
+    bool countReached = false;
+    int lastTick = -1;
     TWorkerProgress progress;
     runOffWindowThread(
         [&](TWorkerProgress& p) {
@@ -139,13 +135,22 @@ TEST(SelectFilesBrowser, WorkOffTheWindowThreadLetsTheWindowRun) {
             QDeadlineTimer limit(60000);
             while (!p.Cancel && !limit.hasExpired())
                 QThread::msleep(1);
+            p.SetCount(7);
+            countReached = countSeen.tryAcquire(1, 60000);
         },
         progress,
         [&] {
             shown = true;
             progress.Cancel = true;
         },
-        {}, 50);
+        [&] {
+            lastTick = progress.Count();
+            if (lastTick == 7)
+                countSeen.release();
+        },
+        50);
     EXPECT_TRUE(timerSeen);
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(countReached);
+    EXPECT_EQ(lastTick, 7);
 }
