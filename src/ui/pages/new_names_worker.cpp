@@ -4,6 +4,9 @@
 #include "engine/renaming_rules.h"
 #include "platform/paths.h"
 
+#include <QThread>
+#include <QtConcurrentRun>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -23,46 +26,41 @@ constexpr int kStaleStride = 64;
 
 } // namespace
 
-TNewNamesWorker::TNewNamesWorker(QObject* parent) : QObject(parent), m_thread([this] { run(); }) {}
+TNewNamesWorker::TNewNamesWorker(QObject* parent) : QObject(parent) {
+    m_pool.setMaxThreadCount(kMaxThreads);
+    connect(&m_computed, &QFutureWatcherBase::finished, this, [this] {
+        m_computing = false;
+        startPending();
+    });
+}
 
 TNewNamesWorker::~TNewNamesWorker() {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stop = true;
-        ++m_requested;
-    }
-    m_wake.notify_all();
-    m_thread.join();
+    m_pending.reset();
+    ++m_requested; // the request being computed is abandoned
+    m_pool.waitForDone();
 }
 
 void TNewNamesWorker::Request(TNewNamesRequest request) {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_pending = std::move(request);
-        ++m_requested;
-    }
-    m_wake.notify_all();
+    m_pending = std::move(request);
+    ++m_requested;
+    if (!m_computing)
+        startPending();
+}
+
+void TNewNamesWorker::startPending() {
+    if (!m_pending)
+        return;
+    m_computing = true;
+    const quint64 generation = m_requested.load();
+    m_computed.setFuture(
+        QtConcurrent::run(&m_pool, [this, generation, request = std::move(*m_pending)] {
+            compute(request, generation);
+        }));
+    m_pending.reset();
 }
 
 bool TNewNamesWorker::stale(quint64 generation) const {
     return m_requested.load(std::memory_order_relaxed) != generation;
-}
-
-void TNewNamesWorker::run() {
-    for (;;) {
-        TNewNamesRequest request;
-        quint64 generation = 0;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || m_pending.has_value(); });
-            if (m_stop)
-                return;
-            request = std::move(*m_pending);
-            m_pending.reset();
-            generation = m_requested.load();
-        }
-        compute(request, generation);
-    }
 }
 
 void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generation) {
@@ -141,13 +139,14 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
     };
     computeBlock(nextBlock++);
     handOver();
-    std::vector<std::thread> helpers;
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    // Helpers from the pool; this thread is one of its threads too.
+    std::vector<QFuture<void>> helpers;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxThreads);
     for (int t = 1; t < threads && nextBlock.load() < blocks; ++t)
-        helpers.emplace_back(work, false);
+        helpers.push_back(QtConcurrent::run(&m_pool, work, false));
     work(true);
-    for (std::thread& helper : helpers)
-        helper.join();
+    for (QFuture<void>& helper : helpers)
+        helper.waitForFinished();
     if (stale(generation))
         return false;
     handOver();

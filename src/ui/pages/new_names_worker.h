@@ -3,16 +3,15 @@
 
 #include "engine/name_clashes.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // Computes the new name of every file of a project off the window thread, by the run's own name
@@ -47,7 +46,7 @@ class TNewNamesWorker : public QObject {
 
 public:
     explicit TNewNamesWorker(QObject* parent = nullptr);
-    // Abandons the request being computed and waits for the thread to end.
+    // Abandons the request being computed and waits for its threads to end.
     ~TNewNamesWorker() override;
 
     // Starts computing the names of a request; a request still being computed is abandoned and
@@ -67,7 +66,8 @@ Q_SIGNALS:
     void Finished();
 
 private:
-    void run();
+    // Starts computing the pending request, if any, on the pool. Window thread only.
+    void startPending();
     void compute(const TNewNamesRequest& request, quint64 generation);
     // Computes the names on a few threads and hands the rows over in order; false when a newer
     // request came meanwhile.
@@ -76,13 +76,15 @@ private:
     bool stale(quint64 generation) const;
     void postRows(quint64 generation, int first, int total, std::vector<TNewNameRow> rows);
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
+    // The newest request not yet started, and whether one is being computed: window thread only.
+    // A request that comes while another is computed waits here, and only the newest of those
+    // that came meanwhile is computed.
     std::optional<TNewNamesRequest> m_pending;
-    bool m_stop = false;
+    bool m_computing = false;
     std::atomic<quint64> m_requested{0};
     quint64 m_finished = 0; // window thread only
-    std::thread m_thread;   // last: starts once everything above is in place
+    QFutureWatcher<void> m_computed;
+    QThreadPool m_pool; // last: its threads end before anything above goes
 };
 
 } // namespace zentavo::ui
