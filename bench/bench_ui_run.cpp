@@ -4,7 +4,7 @@
 // of the same project over a second copy of the files. For each run of the window it also reports
 // the longest time the window thread went without handling its events.
 #include "app/batch_mode.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/main_window.h"

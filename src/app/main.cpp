@@ -2,7 +2,7 @@
 // Program entry of zentavo: the application identity, the per-user lock, the command line, and
 // then either the batch mode (without a display) or the main window.
 #include "app/batch_mode.h"
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "platform/build_info.h"
 #include "platform/file_name.h"
 #include "platform/heap_reserve.h"

@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup_step.h"
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
 #include "platform/file_status.h"
-#include "ui/dialogs/progress_dialog.h"
 #include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/pages/run_pages.h"
 #include "ui/pages/select_files_page.h"
 #include "ui/services/user_prompts.h"
 #include "ui/update_notifier.h"
+#include "ui/window_free.h"
 
-#include <QApplication>
-#include <QTimer>
-
-#include <algorithm>
+#include <QCoreApplication>
 
 namespace zentavo::ui {
 
 namespace {
 
-// How often a waiting start-up step looks whether the window is free.
-constexpr int kWaitPollMs = 50;
-// The first look waits this long: a folder scan that the window started with shows its progress
-// dialog by then if it is still going, and the step then waits for it to end.
+// The first look waits this long: a folder scan that the window started with is under way by
+// then if the folder tree has found its folder, and the step then waits for it to end.
 constexpr int kFirstLookMs = 400;
 
 // The translation context of this file's texts; lupdate finds them through it.
@@ -119,15 +114,6 @@ void runPlainArguments(TForm1& form, const QStringList& arguments) {
 
 } // namespace
 
-bool WindowBusy() {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return true;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* window) {
-        return qobject_cast<TProgressFrm*>(window) && window->isVisible();
-    });
-}
-
 void RunStartupStep(TForm1& form, const TCommandLine& line) {
     if (!line.PlainArguments.isEmpty())
         runPlainArguments(form, line.PlainArguments);
@@ -138,21 +124,9 @@ void RunStartupStep(TForm1& form, const TCommandLine& line) {
 }
 
 void ScheduleStartupStep(TForm1& form, const TCommandLine& line) {
-    auto* poll = new QTimer(&form);
-    poll->setObjectName(QStringLiteral("StartupStepWait"));
-    poll->setInterval(kWaitPollMs);
-    const auto runWhenFree = [&form, line, poll] {
-        if (WindowBusy() || !poll->isActive())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        RunStartupStep(form, line);
-    };
-    QObject::connect(poll, &QTimer::timeout, &form, runWhenFree);
-    QTimer::singleShot(kFirstLookMs, poll, [poll, runWhenFree] {
-        poll->start();
-        runWhenFree();
-    });
+    auto* step = new TWindowFreeStep(
+        &form, [&form, line] { RunStartupStep(form, line); }, kFirstLookMs);
+    step->setObjectName(QStringLiteral("StartupStepWait"));
 }
 
 } // namespace zentavo::ui

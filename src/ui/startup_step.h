@@ -24,10 +24,8 @@ class TForm1;
 void RunStartupStep(TForm1& form, const TCommandLine& line);
 
 // Runs the start-up step a moment later, once the window is free: when a folder scan, progress or
-// question holds it, the step waits until that has ended.
+// question holds it, the step waits until that has ended (a TWindowFreeStep named
+// "StartupStepWait" waits meanwhile).
 void ScheduleStartupStep(TForm1& form, const TCommandLine& line);
-
-// Whether a progress dialog, a modal dialog or a popup holds the program.
-bool WindowBusy();
 
 } // namespace zentavo::ui

@@ -1,30 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/update_notifier.h"
 
+#include "platform/day_serial.h"
 #include "ui/dialogs/update_dialog.h"
 #include "ui/main_window.h"
-#include "ui/pages/run_pages.h"
-#include "ui/startup_step.h"
+#include "ui/window_free.h"
 
 #include <QAction>
-#include <QSettings>
-#include <QTimer>
 
 namespace zentavo::ui {
-
-namespace {
-
-// How often a found version waits for the window to be free of runs and dialogs.
-constexpr int kIdleRetryMs = 250;
-
-double todaySerial() {
-    return double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-}
-
-} // namespace
-
-const QString TUpdateNotifier::UrlKey = QStringLiteral("Settings/NewVersionNotifyURL");
-const QString TUpdateNotifier::CheckDateKey = QStringLiteral("Settings/NewVersionNotifyCheckDate");
 
 TUpdateNotifier& TUpdateNotifier::Of(TForm1& form) {
     if (auto* notifier = form.findChild<TUpdateNotifier*>(QString(), Qt::FindDirectChildrenOnly))
@@ -44,18 +28,18 @@ TUpdateNotifier::TUpdateNotifier(TForm1& form) : QObject(&form), m_form(form), m
 }
 
 bool TUpdateNotifier::StartAutomaticCheck() {
-    const TEnvironmentSettings& settings = m_form.Settings();
-    QSettings file(m_form.SettingsPath(), QSettings::IniFormat);
+    TEnvironmentSettings& settings = m_form.Settings();
     const QDate today = QDate::currentDate();
-    const QDate lastCheck = QDate::fromString(file.value(CheckDateKey).toString(), Qt::ISODate);
-    if (m_check.Running() || !updateCheckDue(settings.NewVersionNotify,
-                                             settings.NewVersionNotifyPrevDate, lastCheck, today))
+    if (m_check.Running() ||
+        !updateCheckDue(settings.NewVersionNotify, settings.NewVersionNotifyPrevDate,
+                        settings.NewVersionNotifyCheckDate, today))
         return false;
-    const QString address =
-        file.value(UrlKey, QString::fromLatin1(kDefaultUpdatePageUrl)).toString().trimmed();
+    const QString address = settings.NewVersionNotifyURL.isEmpty()
+                                ? QString::fromLatin1(kDefaultUpdatePageUrl)
+                                : settings.NewVersionNotifyURL;
     if (!m_check.Start(QUrl(address)))
         return false;
-    file.setValue(CheckDateKey, today.toString(Qt::ISODate));
+    settings.NewVersionNotifyCheckDate = today;
     return true;
 }
 
@@ -65,19 +49,15 @@ void TUpdateNotifier::found(const TUpdateInfo& info) {
         if (auto* item = m_form.findChild<QAction*>(QStringLiteral("MnuSoftwareUpdate")))
             item->setVisible(true);
     }
-    m_showPending = true;
-    showWhenIdle();
-}
-
-// The news waits until no run, scan or question holds the window.
-void TUpdateNotifier::showWhenIdle() {
-    if (WindowBusy() || m_form.RunPages()->Running()) {
-        QTimer::singleShot(kIdleRetryMs, this, &TUpdateNotifier::showWhenIdle);
+    if (m_showPending)
         return;
-    }
-    m_showPending = false;
-    ShowAppUpdateInfo();
-    finishWhenShown();
+    // The news waits until no run, scan or question holds the window.
+    m_showPending = true;
+    new TWindowFreeStep(this, [this] {
+        m_showPending = false;
+        ShowAppUpdateInfo();
+        finishWhenShown();
+    });
 }
 
 void TUpdateNotifier::finishWhenShown() {
@@ -94,7 +74,7 @@ void TUpdateNotifier::ShowAppUpdateInfo() {
     dialog.exec();
     TEnvironmentSettings& settings = m_form.Settings();
     settings.NewVersionNotifyPrevVersion = m_info->NewVersion;
-    settings.NewVersionNotifyPrevDate = todaySerial();
+    settings.NewVersionNotifyPrevDate = platform::toDaySerial(QDate::currentDate());
 }
 
 } // namespace zentavo::ui

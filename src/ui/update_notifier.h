@@ -24,7 +24,7 @@ public:
 
     // Starts the automatic check when it is due: the setting is on, today is later than the day
     // of the last announcement, and the last check is a week ago or more. The day of the check
-    // is kept in the settings file. False when no check started.
+    // is kept in the environment settings. False when no check started.
     bool StartAutomaticCheck();
     // Shows the stored update information, if any; afterwards the announced version and today's
     // date are kept in the settings.
@@ -34,11 +34,6 @@ public:
     const std::optional<TUpdateInfo>& Info() const { return m_info; }
     TUpdateCheck& Check() { return m_check; }
 
-    // Settings file keys beside the environment settings: the page address and the day of the
-    // last check.
-    static const QString UrlKey;
-    static const QString CheckDateKey;
-
 Q_SIGNALS:
     // The check has ended and what it found has been shown.
     void Finished();
@@ -46,7 +41,6 @@ Q_SIGNALS:
 private:
     explicit TUpdateNotifier(TForm1& form);
     void found(const TUpdateInfo& info);
-    void showWhenIdle();
     void finishWhenShown();
 
     TForm1& m_form;

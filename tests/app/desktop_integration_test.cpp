@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files that make zentavo a desktop program, checked with the tools desktops and Debian use:
 // the desktop entry, the software-centre metadata, the project file type and the manual page.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "common/temp_dir.h"
 
 #include <QDir>

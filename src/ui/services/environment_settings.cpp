@@ -118,6 +118,10 @@ void readSettingsSection(QSettings& ini, TEnvironmentSettings& s) {
     readString(ini, QStringLiteral("NewVersionNotifyPrevVersion"), s.NewVersionNotifyPrevVersion);
     if (std::optional<QString> date = readText(ini, QStringLiteral("NewVersionNotifyPrevDate")))
         s.NewVersionNotifyPrevDate = parseSettingDate(*date, QLocale());
+    if (std::optional<QString> day = readText(ini, QStringLiteral("NewVersionNotifyCheckDate")))
+        s.NewVersionNotifyCheckDate = QDate::fromString(*day, Qt::ISODate);
+    readString(ini, QStringLiteral("NewVersionNotifyURL"), s.NewVersionNotifyURL);
+    s.NewVersionNotifyURL = s.NewVersionNotifyURL.trimmed();
     readBool(ini, QStringLiteral("PrintOptShowFileNumbers"), s.PrintOptShowFileNumbers);
     readBool(ini, QStringLiteral("PrintOptShowFullPaths"), s.PrintOptShowFullPaths);
     readBool(ini, QStringLiteral("PrintOptOmitExt"), s.PrintOptOmitExt);
@@ -182,6 +186,9 @@ void writeSettingsSection(QSettings& ini, const TEnvironmentSettings& s) {
     ini.setValue(QStringLiteral("NewVersionNotifyPrevVersion"), s.NewVersionNotifyPrevVersion);
     ini.setValue(QStringLiteral("NewVersionNotifyPrevDate"),
                  settingDateText(s.NewVersionNotifyPrevDate, QLocale()));
+    if (s.NewVersionNotifyCheckDate.isValid())
+        ini.setValue(QStringLiteral("NewVersionNotifyCheckDate"),
+                     s.NewVersionNotifyCheckDate.toString(Qt::ISODate));
     ini.setValue(QStringLiteral("PrintOptShowFileNumbers"),
                  settingBoolText(s.PrintOptShowFileNumbers));
     ini.setValue(QStringLiteral("PrintOptShowFullPaths"), settingBoolText(s.PrintOptShowFullPaths));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,11 @@ struct TEnvironmentSettings {
     bool NewVersionNotify = true;
     QString NewVersionNotifyPrevVersion;
     double NewVersionNotifyPrevDate = 0;
+    // The day of the last automatic update check (invalid: never), so that it runs once a week.
+    QDate NewVersionNotifyCheckDate;
+    // The address of the version-history page when the file names one (empty: the program's
+    // own); read only, so that an address put into the file by hand is kept.
+    QString NewVersionNotifyURL;
     bool PrintOptShowFileNumbers = true;
     bool PrintOptShowFullPaths = false;
     bool PrintOptOmitExt = true;

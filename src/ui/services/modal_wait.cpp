@@ -9,7 +9,24 @@ TModalWait::TModalWait() = default;
 
 TModalWait::~TModalWait() = default;
 
+namespace {
+
+// Waits under way on the window thread (they nest: a question during a run waits inside it).
+int waiting = 0;
+
+} // namespace
+
+TModalWaitSignals& TModalWaitSignals::Instance() {
+    static TModalWaitSignals instance;
+    return instance;
+}
+
+bool TModalWait::Waiting() {
+    return waiting > 0;
+}
+
 void TModalWait::Exec() {
+    ++waiting;
     // One loop per input mode: a loop's mode is fixed while it runs, so a change of mode ends the
     // loop and the next one starts with the new mode.
     while (!m_finished) {
@@ -18,6 +35,8 @@ void TModalWait::Exec() {
         loop.exec(m_inputAccepted ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         m_loop = nullptr;
     }
+    --waiting;
+    Q_EMIT TModalWaitSignals::Instance().Ended();
 }
 
 void TModalWait::Finish() {

@@ -12,6 +12,19 @@ class QEventLoop;
 // signals.
 namespace zentavo::ui {
 
+// Tells the window thread that a wait has ended, so that what was held back while the window
+// waited can go on.
+class TModalWaitSignals : public QObject {
+    Q_OBJECT
+
+public:
+    static TModalWaitSignals& Instance();
+
+Q_SIGNALS:
+    // Emitted on the window thread when Exec returns.
+    void Ended();
+};
+
 class TModalWait {
 public:
     TModalWait();
@@ -26,6 +39,9 @@ public:
     // Lets user input through (a modal dialog is up, so only it gets any) or holds it back again.
     // Window thread only.
     void SetInputAccepted(bool accepted);
+
+    // Whether the window thread is waiting in Exec now.
+    static bool Waiting();
 
 private:
     QObject m_context; // lives on the window thread; Finish's queued call runs there

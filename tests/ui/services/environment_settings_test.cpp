@@ -38,6 +38,7 @@ void expectSame(const TEnvironmentSettings& a, const TEnvironmentSettings& b) {
     EXPECT_EQ(a.NewVersionNotify, b.NewVersionNotify);
     EXPECT_EQ(a.NewVersionNotifyPrevVersion, b.NewVersionNotifyPrevVersion);
     EXPECT_EQ(a.NewVersionNotifyPrevDate, b.NewVersionNotifyPrevDate);
+    EXPECT_EQ(a.NewVersionNotifyCheckDate, b.NewVersionNotifyCheckDate);
     EXPECT_EQ(a.PrintOptShowFileNumbers, b.PrintOptShowFileNumbers);
     EXPECT_EQ(a.PrintOptShowFullPaths, b.PrintOptShowFullPaths);
     EXPECT_EQ(a.PrintOptOmitExt, b.PrintOptOmitExt);
@@ -100,6 +101,7 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     s.NewVersionNotify = false;
     s.NewVersionNotifyPrevVersion = QStringLiteral("2.1.0.7");
     s.NewVersionNotifyPrevDate = 45123.541666666664;
+    s.NewVersionNotifyCheckDate = QDate(2026, 12, 7);
     s.PrintOptShowFileNumbers = false;
     s.PrintOptShowFullPaths = true;
     s.PrintOptOmitExt = false;
@@ -131,8 +133,8 @@ TEST(EnvironmentSettings, EveryValueSurvivesSaveAndLoad) {
     const QString text = QString::fromUtf8(dir.read("config/Zentavo Pro/1.ini"));
     for (const char* line :
          {"[Settings]", "ShowHints=0", "IncludeSubDirs=1", "NaturalSortNames=0", "ShowDateTaken=1",
-          "[Placement]", "Left=-1280", "Right=-280", "Top=20", "Bottom=720", "Maximized=1",
-          "[SelFolderFilesGrid]",
+          "NewVersionNotifyCheckDate=2026-12-07", "[Placement]", "Left=-1280", "Right=-280",
+          "Top=20", "Bottom=720", "Maximized=1", "[SelFolderFilesGrid]",
           "Columns=\"Path;LastModifiedDate;Type;Size;CreatedDate;DateTaken\"",
           "ColumnWidths=\"1;2;3;4;5;16\"", "SortOrder=\"2 desc;0\"", "[PreviewGrid]",
           "Columns=\"FileNo;SourcePath;Action;TargetPath;Error\""})
@@ -259,6 +261,8 @@ TEST(EnvironmentSettings, DamagedFileKeepsDefaultsWhereUnreadable) {
                                                 "Mask=*.txt\n"
                                                 "NewVersionNotifyPrevDate=soon\n"
                                                 "SomethingNew=42\n"
+                                                "NewVersionNotifyCheckDate=someday\n"
+                                                "NewVersionNotifyURL= https://example.org/v \n"
                                                 "[SelFolderFilesGrid]\n"
                                                 "ColumnWidths=abc\n"
                                                 "[PreviewGrid]\n"
@@ -276,11 +280,13 @@ TEST(EnvironmentSettings, DamagedFileKeepsDefaultsWhereUnreadable) {
     expected.PreviewGrid.ColumnWidths[0] = 50;
     expected.Placement = QRect(100, 10, 800, 640); // the default edges but the top
     expectSame(s, expected);
+    EXPECT_EQ(s.NewVersionNotifyURL, "https://example.org/v");
 
     // Saving over it keeps what this version does not know; a damaged file is replaced whole.
     ASSERT_TRUE(saveEnvironmentSettings(path, s));
     EXPECT_TRUE(dir.read("newer.ini").contains("[FutureSection]"));
     EXPECT_TRUE(dir.read("newer.ini").contains("SomethingNew=42"));
+    EXPECT_TRUE(dir.read("newer.ini").contains("NewVersionNotifyURL"));
     expectSame(loadEnvironmentSettings(path, {}), s);
     QString error;
     ASSERT_TRUE(saveEnvironmentSettings(dir.file("garbage.ini"), s, &error)) << error.toStdString();

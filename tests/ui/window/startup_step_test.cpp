@@ -4,7 +4,7 @@
 #include "common/temp_dir.h"
 #include "window/scripted_prompts.h"
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -13,6 +13,7 @@
 #include "ui/pages/select_files_page.h"
 #include "ui/startup_step.h"
 #include "ui/update_notifier.h"
+#include "ui/window_free.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,11 +204,12 @@ TEST(StartupStep, WaitsForAFolderScanThatIsUnderWay) {
     TCommandLine line;
     line.PlainArguments = {job};
     ScheduleStartupStep(*w.form, line);
-    // Its timer runs once the step has looked at the window and found it held.
+    // It waits once the step has looked at the window and found it held.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto* wait = w.form->findChild<QTimer*>(QStringLiteral("StartupStepWait"));
-            return wait && wait->isActive();
+            const auto* wait =
+                w.form->findChild<TWindowFreeStep*>(QStringLiteral("StartupStepWait"));
+            return wait && wait->Looked();
         },
         60000));
     EXPECT_EQ(w.form->Project().FileName(), QString());

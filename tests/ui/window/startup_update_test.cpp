@@ -7,8 +7,9 @@
 #include "window/scripted_prompts.h"
 #include "window/show_watcher.h"
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "platform/build_info.h"
+#include "platform/day_serial.h"
 #include "ui/dialogs/update_dialog.h"
 #include "ui/main_window.h"
 #include "ui/startup_step.h"
@@ -28,7 +29,7 @@ using namespace zentavo::ui;
 namespace {
 
 double todaySerial() {
-    return double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    return platform::toDaySerial(QDate::currentDate());
 }
 
 QByteArray historyPage(const QByteArray& version) {
@@ -53,9 +54,9 @@ struct UpdateWindow {
         server.respond = [version](const QByteArray&) { return historyPage(version); };
         {
             QSettings ini(dir.file("settings/1.ini"), QSettings::IniFormat);
-            ini.setValue(TUpdateNotifier::UrlKey, server.url("/history.html"));
+            ini.setValue("Settings/NewVersionNotifyURL", server.url("/history.html"));
             if (!lastCheck.isEmpty())
-                ini.setValue(TUpdateNotifier::CheckDateKey, lastCheck);
+                ini.setValue("Settings/NewVersionNotifyCheckDate", lastCheck);
         }
         form = std::make_unique<TForm1>(std::make_unique<ScriptedPrompts>(),
                                         dir.file("settings/1.ini"));
@@ -88,9 +89,7 @@ TEST(StartupUpdate, NewMajorVersionIsShownRememberedAndOfferedInTheHelpMenu) {
     EXPECT_EQ(w.dialogTexts, QStringList{text});
     EXPECT_EQ(w.form->Settings().NewVersionNotifyPrevVersion, next);
     EXPECT_EQ(w.form->Settings().NewVersionNotifyPrevDate, todaySerial());
-    const QSettings ini(w.form->SettingsPath(), QSettings::IniFormat);
-    EXPECT_EQ(ini.value(TUpdateNotifier::CheckDateKey).toString(),
-              QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(w.form->Settings().NewVersionNotifyCheckDate, QDate::currentDate());
 
     // The menu item shows the news again.
     ASSERT_TRUE(w.updateItem()->isVisible());

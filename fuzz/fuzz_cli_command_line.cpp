@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a desktop launcher or a script hands it over.
 // Input: the arguments as UTF-8, separated by zero bytes.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QByteArray>
 #include <QString>
