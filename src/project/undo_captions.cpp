@@ -18,7 +18,7 @@ struct CommandType {
     QLatin1StringView caption; // empty for the property commands, which name their property
 };
 
-// In the order of the command-type numbers.
+// In the order of the command kinds.
 const CommandType kCommandTypes[] = {
     {QLatin1StringView("InvertBooleanProperty"), {}},
     {QLatin1StringView("ChangeIntegerProperty"), {}},
@@ -55,6 +55,7 @@ const CommandType kCommandTypes[] = {
      QLatin1StringView(QT_TRANSLATE_NOOP("UndoCaptions", "Apply Preset"))},
 };
 constexpr int kPropertyTypes = 3;
+static_assert(std::size(kCommandTypes) == size_t(TUndoCommandKind::Unknown));
 
 } // namespace
 
@@ -87,6 +88,11 @@ QString menuCaption(const QString& verb, QStringView description) {
 }
 
 } // namespace
+
+TUndoCommandKind undoCommandKind(QStringView description) {
+    const int index = typeIndex(description);
+    return index < 0 ? TUndoCommandKind::Unknown : TUndoCommandKind(index);
+}
 
 int commandTypeOf(QStringView description) {
     return std::max(typeIndex(description), 0);

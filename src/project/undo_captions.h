@@ -11,6 +11,33 @@ namespace zentavo {
 
 class TZentavoProject;
 
+// The kinds of edit commands, in the order of their type numbers.
+enum class TUndoCommandKind {
+    InvertBooleanProperty,
+    ChangeIntegerProperty,
+    ChangeStringProperty,
+    SetFiles,
+    AddFiles,
+    RemoveFiles,
+    RemoveAllFiles,
+    ReplaceAction,
+    SetActions,
+    AddActions,
+    RemoveActions,
+    RemoveAllActions,
+    ReplaceExtAction,
+    SetExtActions,
+    AddExtActions,
+    RemoveExtActions,
+    RemoveAllExtActions,
+    ApplyRules,
+    Unknown,
+};
+
+// The kind of command named by "Type" in the description text (its last group part when several
+// are joined by "|"), letter case ignored; Unknown for any other text.
+TUndoCommandKind undoCommandKind(QStringView description);
+
 // The number of the command type named by "Type" in the description text (its last group part
 // when several are joined by "|"), letter case ignored: 0 to 16, and 0 for any other text.
 int commandTypeOf(QStringView description);

@@ -229,37 +229,53 @@ void TForm1::updateUndoState() {
 
 void TForm1::afterUndoRedo(const QString& data) {
     UpdatingScope updating(m_updating);
-    const QString type = undoDataValue(data, QLatin1StringView("Type")).toString();
-    const QString property = undoDataValue(data, QLatin1StringView("PropertyName")).toString();
-    const int actionIndex = undoDataValue(data, QLatin1StringView("ActionIndex")).toInt();
-    auto is = [&type](const char* name) {
-        return type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
-    if (is("InvertBooleanProperty") || is("ChangeIntegerProperty") || is("ChangeStringProperty")) {
+    using Kind = TUndoCommandKind;
+    const Kind kind = undoCommandKind(data);
+    switch (kind) {
+    case Kind::InvertBooleanProperty:
+    case Kind::ChangeIntegerProperty:
+    case Kind::ChangeStringProperty: {
+        const QStringView property = undoDataValue(data, QLatin1StringView("PropertyName"));
         if (property.compare(QLatin1String("Renaming"), Qt::CaseInsensitive) == 0)
             m_rules->RefreshMainAction();
         else
-            m_options->RefreshProperty(property);
-    } else if (is("ReplaceAction")) {
-        m_rules->RefreshAction(false, actionIndex);
-    } else if (is("SetActions") || is("AddActions") || is("RemoveActions") ||
-               is("RemoveAllActions")) {
+            m_options->RefreshProperty(property.toString());
+        break;
+    }
+    case Kind::ReplaceAction:
+    case Kind::ReplaceExtAction:
+        m_rules->RefreshAction(kind == Kind::ReplaceExtAction,
+                               undoDataValue(data, QLatin1StringView("ActionIndex")).toInt());
+        break;
+    case Kind::SetActions:
+    case Kind::AddActions:
+    case Kind::RemoveActions:
+    case Kind::RemoveAllActions:
         m_rules->ReloadActions();
-    } else if (is("ReplaceExtAction")) {
-        m_rules->RefreshAction(true, actionIndex);
-    } else if (is("SetExtActions") || is("AddExtActions") || is("RemoveExtActions") ||
-               is("RemoveAllExtActions")) {
+        break;
+    case Kind::SetExtActions:
+    case Kind::AddExtActions:
+    case Kind::RemoveExtActions:
+    case Kind::RemoveAllExtActions:
         m_rules->ReloadExtActions();
-    } else if (is("ApplyRules")) {
+        break;
+    case Kind::ApplyRules:
         m_rules->ReloadActions();
         m_rules->ReloadExtActions();
         m_rules->RefreshMainAction();
-    } else if (is("SetFiles") || is("AddFiles") || is("RemoveFiles") || is("RemoveAllFiles")) {
+        break;
+    case Kind::SetFiles:
+    case Kind::AddFiles:
+    case Kind::RemoveFiles:
+    case Kind::RemoveAllFiles:
         // The list always follows the project, so that what the user sees is what a run takes;
         // rows already shown keep their details instead of being read again.
         m_selectFiles->ReloadSourceList(true);
         m_selectFiles->UpdateSourceButtons();
         UpdateStatusCounter(false);
+        break;
+    case Kind::Unknown:
+        break;
     }
 }
 

@@ -283,21 +283,28 @@ TEST(UndoCaptions, TypesAndCaptionsFromDescriptionTexts) {
     const struct {
         const char* text;
         int type;
+        TUndoCommandKind kind;
         const char* caption;
     } cases[] = {
-        {"Type=InvertBooleanProperty;PropertyName=Renaming", 0, "Change Renaming"},
-        {"Type=ChangeStringProperty;PropertyName=LogFile", 2, "Change LogFile"},
-        {"type=setfiles", 3, "Specify Files"},
-        {"Type=RemoveAllFiles", 6, "Remove All Files"},
-        {"Type=ReplaceExtAction;ActionIndex=3", 12, "Replace Extension Action"},
-        {"Type=SetExtActions", 13, "Specify Extension Actions"},
-        {"Type=RemoveAllExtActions", 16, "Remove All Extension Actions"},
-        {"Type=AddFiles|Type=SetActions", 8, "Specify Actions"},
-        {"Type=Unknown", 0, ""},
-        {"", 0, ""},
+        {"Type=InvertBooleanProperty;PropertyName=Renaming", 0,
+         TUndoCommandKind::InvertBooleanProperty, "Change Renaming"},
+        {"Type=ChangeStringProperty;PropertyName=LogFile", 2,
+         TUndoCommandKind::ChangeStringProperty, "Change LogFile"},
+        {"type=setfiles", 3, TUndoCommandKind::SetFiles, "Specify Files"},
+        {"Type=RemoveAllFiles", 6, TUndoCommandKind::RemoveAllFiles, "Remove All Files"},
+        {"Type=ReplaceExtAction;ActionIndex=3", 12, TUndoCommandKind::ReplaceExtAction,
+         "Replace Extension Action"},
+        {"Type=SetExtActions", 13, TUndoCommandKind::SetExtActions, "Specify Extension Actions"},
+        {"Type=RemoveAllExtActions", 16, TUndoCommandKind::RemoveAllExtActions,
+         "Remove All Extension Actions"},
+        {"Type=AddFiles|Type=SetActions", 8, TUndoCommandKind::SetActions, "Specify Actions"},
+        {"Type=ApplyRules", 17, TUndoCommandKind::ApplyRules, "Apply Preset"},
+        {"Type=Unknown", 0, TUndoCommandKind::Unknown, ""},
+        {"", 0, TUndoCommandKind::Unknown, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(commandTypeOf(QString::fromLatin1(c.text)), c.type) << c.text;
+        EXPECT_EQ(undoCommandKind(QString::fromLatin1(c.text)), c.kind) << c.text;
         EXPECT_EQ(undoRedoCaption(QString::fromLatin1(c.text)).toStdString(), c.caption);
     }
 }
