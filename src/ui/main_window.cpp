@@ -82,6 +82,8 @@ void TForm1::createPages() {
     connect(m_runPages, &TRunPages::ExecuteRequested, m_actExecute, &QAction::trigger);
     connect(m_runPages, &TRunPages::UndoExecutionRequested, m_actUndoExecution, &QAction::trigger);
     connect(m_runPages, &TRunPages::UndoExecutionEnabled, m_actUndoExecution, &QAction::setEnabled);
+    connect(m_runPages, &TRunPages::FolderFilesChanged, m_selectFiles,
+            &TSelectFilesPage::RescanFolder);
     TktStringGrid& source = m_selectFiles->SourceGrid();
     auto forgetTotal = [this] { m_sizeTotal = -1; };
     connect(&source, &QAbstractItemModel::modelReset, this, forgetTotal);
@@ -115,6 +117,10 @@ void TForm1::ClearFiles() {
     m_selectFiles->ClearFiles();
 }
 
+void TForm1::DropFiles(const QStringList& names) {
+    m_selectFiles->DropFiles(names);
+}
+
 TPageIndex TForm1::CurrentPage() const {
     return kVisiblePages[qMax(0, Pages->currentIndex())];
 }
@@ -131,6 +137,14 @@ void TForm1::pageChanged() {
     if (page == piPreview || page == piExecute)
         m_runPages->Activate(page == piExecute, m_settings.XMLLog);
     UpdateStatusCounter(true);
+}
+
+bool TForm1::UseTargetFolder() const {
+    return m_options->UseTargetFolder();
+}
+
+TGridPopupMenu* TForm1::PopupMenu() const {
+    return m_selectFiles ? m_selectFiles->PopupMenu() : nullptr;
 }
 
 void TForm1::SetStatusText(const QString& text) {

@@ -62,6 +62,9 @@ public:
     bool CheckAddFileToProject(int row, const QString& fileName);
     // Records the removal of every file and empties the source list.
     void ClearFiles();
+    // Adds files and folders to the source list as a drop from a file manager does: appended in
+    // order, folders scanned, never a duplicate.
+    void DropFiles(const QStringList& names);
     // Adds a project file to the top of the recent list.
     void AddRecentMenu(const QString& fileName);
     // Shows the help page of a topic ("introduction", "how-to", ...).
@@ -79,6 +82,8 @@ public:
     bool Updating() const override { return m_updating > 0; }
     void SetStatusText(const QString& text) override;
     void UpdateStatusCounter(bool selectionChange) override;
+    bool UseTargetFolder() const override;
+    TGridPopupMenu* PopupMenu() const override;
 
     // The environment settings file the window reads and writes.
     const QString& SettingsPath() const { return m_settingsPath; }
@@ -88,6 +93,9 @@ public:
     TRulesPage* RulesPage() const { return m_rules; }
     TOptionsPage* OptionsPage() const { return m_options; }
     TRunPages* RunPages() const { return m_runPages; }
+    // The Help menu's "Software Update" item, hidden until an update check finds a new major
+    // version.
+    QAction* SoftwareUpdateAction() const { return m_actSoftwareUpdate; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,6 @@
 // with its split open button, and the small dialogs the menus open.
 #include "ui/main_window.h"
 
-#include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/help_viewer.h"
@@ -231,12 +230,7 @@ void TForm1::showOptionsDialog() {
     const bool natural = m_settings.NaturalSortNames;
     dialog.Store(m_settings);
     updateTitle();
-    m_selectFiles->SetDateTakenShown(m_settings.ShowDateTaken);
-    // The folder browser's list follows the order at once; the source list's order is the
-    // project's, which changes only by the user's next sort.
-    TktStringGrid& files = m_selectFiles->FileGrid();
-    if (natural != m_settings.NaturalSortNames && !files.SortItems().isEmpty())
-        files.SortBy(files.SortItems());
+    m_selectFiles->ApplyOptions(m_settings, natural != m_settings.NaturalSortNames);
 }
 
 void TForm1::showAbout() {

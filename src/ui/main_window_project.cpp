@@ -4,8 +4,6 @@
 #include "ui/main_window.h"
 
 #include "files/list_problems.h"
-#include "grid/sort_items.h"
-#include "grid/string_grid.h"
 #include "platform/date_time_text.h"
 #include "platform/file_name.h"
 #include "platform/file_status.h"
@@ -14,7 +12,6 @@
 #include "project/undo_captions.h"
 #include "project/zentavo_project.h"
 #include "ui/dialogs/progress_dialog.h"
-#include "ui/grid/grid_view.h"
 #include "ui/pages/options_page.h"
 #include "ui/pages/progress_run.h"
 #include "ui/pages/rules_page.h"
@@ -24,14 +21,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
 
 #include <optional>
 
@@ -203,8 +197,7 @@ void TForm1::refreshAfterReset() {
     m_selectFiles->ReloadSourceList();
     m_rules->ReloadActions();
     m_rules->ReloadExtActions();
-    m_runPages->PreviewGrid().DeleteAllRows();
-    m_runPages->Log().setStringList({});
+    m_runPages->ClearResults();
     refreshFromProject();
 }
 
@@ -333,22 +326,9 @@ TEnvironmentSettings TForm1::defaultSettings() const {
 }
 
 void TForm1::applySettings() {
-    m_selectFiles->SubDirsCheck()->setChecked(m_settings.IncludeSubDirs);
-    QComboBox* mask = m_selectFiles->MaskBox();
-    mask->addItems(m_settings.Masks);
-    if (!m_settings.Mask.isEmpty() && !m_settings.Masks.isEmpty() &&
-        m_settings.Mask.compare(m_settings.Masks.constFirst(), Qt::CaseInsensitive) == 0)
-        mask->setCurrentIndex(0);
-    else
-        mask->setCurrentText(QString());
-    m_selectFiles->FileView()->SetColumnWidths(m_settings.SelFolderFilesGrid.ColumnWidths);
-    m_selectFiles->SourceView()->SetColumnWidths(m_settings.ProjectFilesGrid.ColumnWidths);
-    m_runPages->PreviewView()->SetColumnWidths(m_settings.PreviewGrid.ColumnWidths);
-    m_selectFiles->SetDateTakenShown(m_settings.ShowDateTaken);
-    if (const auto keys = parseSortItems(m_settings.SelFolderFilesGrid.SortOrder))
-        m_selectFiles->FileGrid().SortBy(*keys);
+    m_runPages->RestoreSettings(m_settings);
     rebuildRecentMenu();
-    m_selectFiles->SetFolder(m_settings.LastFolder);
+    m_selectFiles->RestoreSettings(m_settings);
 
     QList<QRect> screens;
     int primary = 0;
@@ -368,15 +348,10 @@ void TForm1::applySettings() {
 }
 
 void TForm1::collectSettings() {
-    m_settings.LastFolder = m_selectFiles->Folder();
-    m_settings.Mask = m_selectFiles->MaskBox()->currentText();
-    m_settings.IncludeSubDirs = m_selectFiles->SubDirsCheck()->isChecked();
+    m_selectFiles->SaveSettings(m_settings);
+    m_runPages->SaveSettings(m_settings);
     m_settings.Placement = normalGeometry();
     m_settings.Maximized = isMaximized();
-    m_settings.SelFolderFilesGrid.ColumnWidths = m_selectFiles->FileView()->ColumnWidths();
-    m_settings.SelFolderFilesGrid.SortOrder = sortItemsText(m_selectFiles->FileGrid().SortItems());
-    m_settings.ProjectFilesGrid.ColumnWidths = m_selectFiles->SourceView()->ColumnWidths();
-    m_settings.PreviewGrid.ColumnWidths = m_runPages->PreviewView()->ColumnWidths();
 }
 
 } // namespace zentavo::ui

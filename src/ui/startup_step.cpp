@@ -5,10 +5,8 @@
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
 #include "platform/file_status.h"
-#include "ui/grid/grid_view.h"
 #include "ui/main_window.h"
 #include "ui/pages/run_pages.h"
-#include "ui/pages/select_files_page.h"
 #include "ui/services/user_prompts.h"
 #include "ui/update_notifier.h"
 #include "ui/window_free.h"
@@ -77,11 +75,10 @@ void runSwitches(TForm1& form, const TCommandLine& line) {
 // never a duplicate.
 void dropOnSourceList(TForm1& form, const QStringList& names) {
     form.SetCurrentPage(piSelectFiles);
-    TktGridView* view = form.SelectFilesPage()->SourceView();
     QStringList files;
     for (const QString& name : names)
         files.append(absolute(name));
-    Q_EMIT view->FilesDropped(QPoint(0, view->viewport()->height()), files);
+    form.DropFiles(files);
 }
 
 void runPlainArguments(TForm1& form, const QStringList& arguments) {

@@ -23,8 +23,8 @@ TUpdateNotifier::TUpdateNotifier(TForm1& form) : QObject(&form), m_form(form), m
         m_checkEnded = true;
         finishWhenShown();
     });
-    if (auto* item = form.findChild<QAction*>(QStringLiteral("MnuSoftwareUpdate")))
-        connect(item, &QAction::triggered, this, &TUpdateNotifier::ShowAppUpdateInfo);
+    connect(form.SoftwareUpdateAction(), &QAction::triggered, this,
+            &TUpdateNotifier::ShowAppUpdateInfo);
 }
 
 bool TUpdateNotifier::StartAutomaticCheck() {
@@ -45,10 +45,8 @@ bool TUpdateNotifier::StartAutomaticCheck() {
 
 void TUpdateNotifier::found(const TUpdateInfo& info) {
     m_info = info;
-    if (isNewMajorVersion(info.NewVersion, m_check.OwnVersion)) {
-        if (auto* item = m_form.findChild<QAction*>(QStringLiteral("MnuSoftwareUpdate")))
-            item->setVisible(true);
-    }
+    if (isNewMajorVersion(info.NewVersion, m_check.OwnVersion))
+        m_form.SoftwareUpdateAction()->setVisible(true);
     if (m_showPending)
         return;
     // The news waits until no run, scan or question holds the window.

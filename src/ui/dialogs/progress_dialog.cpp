@@ -75,6 +75,10 @@ QString TProgressFrm::Line(int index) const {
     return m_texts[index];
 }
 
+void TProgressFrm::SetCancelEnabled(bool enabled) {
+    m_cancel->setEnabled(enabled);
+}
+
 void TProgressFrm::SetProgress(int index, int count) {
     if (index <= 0 || count <= 0) {
         m_bar->hide();

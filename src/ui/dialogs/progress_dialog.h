@@ -25,6 +25,8 @@ public:
     QString Line(int index) const;
     // Shows index of count on the bar; hidden when either is 0 or less.
     void SetProgress(int index, int count);
+    // Enables or disables the Cancel button, for work that cannot stop part-way.
+    void SetCancelEnabled(bool enabled);
     // Whether Cancel was pressed.
     bool Aborted() const { return m_aborted; }
     void ResetAborted() { m_aborted = false; }

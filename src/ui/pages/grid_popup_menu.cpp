@@ -19,8 +19,8 @@ namespace zentavo::ui {
 
 namespace {
 
-// The role of a control is kept on the control itself, so that the window's menu can be found
-// and told about it only when it is needed.
+// The role of a control is kept on the control itself, so that the menu can tell what it was
+// opened on.
 constexpr char kGridProperty[] = "zentavoPopupGrid";
 constexpr char kListProperty[] = "zentavoPopupSaveSuffix";
 
@@ -31,37 +31,33 @@ bool onSelectFilesPage(std::optional<TPopupGrid> role) {
 // F5 ("Run / Open") and Ctrl+F ("Find...") on a grid with the menu.
 class TPopupKeys : public QObject {
 public:
-    TPopupKeys(TktGridView* view, TPopupGrid grid) : QObject(view), m_view(view), m_grid(grid) {}
+    TPopupKeys(TGridPopupMenu* menu, TktGridView* view, TPopupGrid grid)
+        : QObject(view), m_menu(menu), m_view(view), m_grid(grid) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_view || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        TGridPopupMenu* menu = TGridPopupMenu::Of(m_view);
-        if (!menu)
+        if (!m_menu)
             return false;
         if (key->key() == Qt::Key_F5 && modifiers == Qt::NoModifier) {
-            menu->RunFromKey(m_view);
+            m_menu->RunFromKey(m_view);
             return true;
         }
         if (key->key() == Qt::Key_F && modifiers == Qt::ControlModifier &&
             m_grid != TPopupGrid::Other) {
-            menu->OpenFind(m_grid == TPopupGrid::FileGrid);
+            m_menu->OpenFind(m_grid == TPopupGrid::FileGrid);
             return true;
         }
         return false;
     }
 
 private:
+    QPointer<TGridPopupMenu> m_menu;
     TktGridView* m_view;
     TPopupGrid m_grid;
 };
-
-void openMenuOn(QAbstractItemView* view, const QPoint& pos) {
-    if (auto* menu = TGridPopupMenu::Of(view))
-        menu->Popup(view, view->viewport()->mapToGlobal(pos));
-}
 
 } // namespace
 
@@ -81,25 +77,27 @@ std::optional<QString> popupSaveSuffixOf(const QAbstractItemView* view) {
     return suffix.toString();
 }
 
-void attachGridPopup(TktGridView* view, TPopupGrid grid) {
+void TGridPopupMenu::AttachGrid(TktGridView* view, TPopupGrid grid) {
     view->setProperty(kGridProperty, int(grid));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint& pos) {
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
         // A right click on a row outside the selection selects that row first.
         const QModelIndex index = view->indexAt(pos);
         if (index.isValid() && view->selectionModel() &&
             !view->selectionModel()->isRowSelected(index.row(), {}))
             view->SelectRow(index.row() + 1);
-        openMenuOn(view, pos);
+        Popup(view, view->viewport()->mapToGlobal(pos));
     });
-    view->installEventFilter(new TPopupKeys(view, grid));
+    view->installEventFilter(new TPopupKeys(this, view, grid));
+    if (grid == TPopupGrid::Preview)
+        m_previews.append(view);
 }
 
-void attachListPopup(QAbstractItemView* list, const QString& saveSuffix) {
+void TGridPopupMenu::AttachList(QAbstractItemView* list, const QString& saveSuffix) {
     list->setProperty(kListProperty, saveSuffix);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(list, &QWidget::customContextMenuRequested, list,
-                     [list](const QPoint& pos) { openMenuOn(list, pos); });
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& pos) { Popup(list, list->viewport()->mapToGlobal(pos)); });
 }
 
 TGridPopupMenu::TGridPopupMenu(IPageHost& host, TktGridView* fileView, TktGridView* sourceView,
@@ -109,19 +107,13 @@ TGridPopupMenu::TGridPopupMenu(IPageHost& host, TktGridView* fileView, TktGridVi
     ShowInFolderCall = &platform::showInFileManager;
     setObjectName(QStringLiteral("GridPopupMenu"));
     createMenu();
-    attachGridPopup(fileView, TPopupGrid::FileGrid);
-    attachGridPopup(sourceView, TPopupGrid::SourceList);
+    AttachGrid(fileView, TPopupGrid::FileGrid);
+    AttachGrid(sourceView, TPopupGrid::SourceList);
 }
 
 TGridPopupMenu::~TGridPopupMenu() {
     delete m_menu;
     delete m_find;
-}
-
-TGridPopupMenu* TGridPopupMenu::Of(const QWidget* control) {
-    if (!control)
-        return nullptr;
-    return control->window()->findChild<TGridPopupMenu*>(QStringLiteral("GridPopupMenu"));
 }
 
 void TGridPopupMenu::createMenu() {
@@ -237,9 +229,8 @@ TktGridView* TGridPopupMenu::targetGrid() const {
 }
 
 TktGridView* TGridPopupMenu::previewOnCurrentPage() const {
-    const QWidget* window = m_sourceView->window();
-    for (TktGridView* view : window->findChildren<TktGridView*>()) {
-        if (popupGridOf(view) == TPopupGrid::Preview && isOnCurrentPage(view))
+    for (const QPointer<TktGridView>& view : m_previews) {
+        if (view && isOnCurrentPage(view))
             return view;
     }
     return nullptr;

@@ -20,11 +20,10 @@ class QWidget;
 // Folder", "Find...", "Copy", "Save...", "Export", "Print..."), and the commands behind its items,
 // which the buttons of the pages run too.
 //
-// Other pages give their controls the menu with one call each, at any time (the window's menu is
-// looked up when it is needed):
-//     attachGridPopup(previewView, TPopupGrid::Preview);   // also Ctrl+F finds in it
-//     attachGridPopup(actionView, TPopupGrid::Other);
-//     attachListPopup(logView, QStringLiteral("_Log"));
+// Other pages give their controls the menu with one call each, through their host:
+//     host.PopupMenu()->AttachGrid(previewView, TPopupGrid::Preview); // also Ctrl+F finds in it
+//     host.PopupMenu()->AttachGrid(actionView, TPopupGrid::Other);
+//     host.PopupMenu()->AttachList(logView, QStringLiteral("_Log"));
 namespace zentavo::ui {
 
 class IPageHost;
@@ -39,18 +38,8 @@ enum class TPopupGrid {
     Other,      // any other grid (the action lists)
 };
 
-// Gives a grid view the window's popup menu on a right click (a click on a row outside the
-// selection selects that row first), F5 for "Run / Open" and Ctrl+F for "Find..." where the menu
-// offers them. Nothing happens in a window without the menu.
-void attachGridPopup(TktGridView* view, TPopupGrid grid);
-
-// Gives a list box (a view of one column of lines) the window's popup menu with "Copy" (all
-// lines) and "Save..." (the project's name without extension followed by saveSuffix, e.g. "_Log",
-// is proposed).
-void attachListPopup(QAbstractItemView* list, const QString& saveSuffix);
-
-// The role a view was given by attachGridPopup (none for other controls), and the save suffix a
-// list box was given by attachListPopup (none for other controls).
+// The role a view was given by AttachGrid (none for other controls), and the save suffix a list
+// box was given by AttachList (none for other controls).
 std::optional<TPopupGrid> popupGridOf(const QAbstractItemView* view);
 std::optional<QString> popupSaveSuffixOf(const QAbstractItemView* view);
 
@@ -64,8 +53,13 @@ public:
                    std::function<QString()> folder, QWidget* parent);
     ~TGridPopupMenu() override;
 
-    // The menu of the window that holds the control; nullptr when there is none.
-    static TGridPopupMenu* Of(const QWidget* control);
+    // Gives a grid view the menu on a right click (a click on a row outside the selection selects
+    // that row first), F5 for "Run / Open" and Ctrl+F for "Find..." where the menu offers them.
+    void AttachGrid(TktGridView* view, TPopupGrid grid);
+    // Gives a list box (a view of one column of lines) the menu with "Copy" (all lines) and
+    // "Save..." (the project's name without extension followed by saveSuffix, e.g. "_Log", is
+    // proposed).
+    void AttachList(QAbstractItemView* list, const QString& saveSuffix);
 
     QMenu* Menu() const { return m_menu; }
     // Opens the menu at a global position for a control (its target; nullptr for none).
@@ -127,6 +121,8 @@ private:
     QMenu* m_menu = nullptr;
     QPointer<QAbstractItemView> m_target;
     QPointer<TFindDialog> m_find;
+    // The preview grids given the menu: "Find" searches the one on the page shown.
+    QList<QPointer<TktGridView>> m_previews;
     QString m_lastFindText;
 
     QAction* m_run = nullptr;

@@ -273,6 +273,10 @@ void TOptionsPage::FlushEdits() {
     }
 }
 
+bool TOptionsPage::UseTargetFolder() const {
+    return m_useFolder->isChecked();
+}
+
 void TOptionsPage::setTargetControls(const QString& targetDir) {
     if (targetDir.isEmpty()) {
         m_targetFolder->clear();

@@ -31,6 +31,8 @@ public:
     void RefreshProperty(const QString& name);
     // Hands the texts still being edited to the project (before a save, a run or closing).
     void FlushEdits();
+    // Whether "Use the following folder:" is chosen, whatever its edit holds.
+    bool UseTargetFolder() const;
     // Extended-log script editing: converts the one-line form to lines, lets the user edit it and
     // stores the result; replaceable so that the expression builder can take over.
     std::function<bool(QWidget* parent, QString& text)> EditScript;

@@ -5,7 +5,6 @@
 #include "ui/pages/worker_run.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 #include <memory>
 
@@ -21,10 +20,8 @@ void runWithProgress(QWidget* parent, const TProgressRun& run,
         dialog->setWindowModality(Qt::ApplicationModal);
         QObject::connect(dialog.get(), &TProgressFrm::CancelRequested,
                          [&progress] { progress.Cancel = true; });
-        if (!run.Cancellable) {
-            if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")))
-                cancel->setEnabled(false);
-        }
+        if (!run.Cancellable)
+            dialog->SetCancelEnabled(false);
         if (run.Update)
             run.Update(*dialog, progress);
         dialog->show();

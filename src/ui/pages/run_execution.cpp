@@ -6,19 +6,15 @@
 #include "engine/run_controller.h"
 #include "engine/run_journals.h"
 #include "grid/string_grid.h"
-#include "platform/paths.h"
 #include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
 #include "ui/pages/page_host.h"
 #include "ui/pages/run_session.h"
-#include "ui/pages/select_files_page.h"
 #include "ui/services/environment_settings.h"
 #include "ui/services/widget_hints.h"
 
-#include <QAbstractButton>
 #include <QListView>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStringListModel>
 
@@ -42,14 +38,6 @@ QWidget* TRunPages::dialogParent() const {
     return m_previewPage->window();
 }
 
-bool TRunPages::targetFolderChosen() const {
-    const auto* useFolder =
-        dialogParent()->findChild<QRadioButton*>(QStringLiteral("RBtnUseFolderLocation"));
-    if (useFolder)
-        return useFolder->isChecked();
-    return !m_host.Project().TargetDir().trimmed().isEmpty();
-}
-
 void TRunPages::ExecuteProject(bool test) {
     if (m_running)
         return;
@@ -59,7 +47,7 @@ void TRunPages::ExecuteProject(bool test) {
     if (OpenFile)
         session.OpenFile = OpenFile;
     TRunController controller(project, session);
-    controller.UseTargetFolder = targetFolderChosen();
+    controller.UseTargetFolder = m_host.UseTargetFolder();
     controller.XmlScreenLog = m_host.Settings().XMLLog;
     controller.UndoEnabled = m_undoExecution->isEnabled();
     controller.UndoHint = m_undoHint;
@@ -110,7 +98,10 @@ void TRunPages::UndoExecution() {
     if (!controller.UndoEnabled)
         m_log->setStringList({});
     setUndoState(controller.UndoEnabled, controller.UndoHint);
-    rescanTargetFolder();
+    // The folder browser shows the disk as it is after the undo when it shows the target folder.
+    const QString target = project.TargetDir().trimmed();
+    if (!target.isEmpty())
+        Q_EMIT FolderFilesChanged(target);
 }
 
 void TRunPages::ResetUndoExecution() {
@@ -143,18 +134,6 @@ void TRunPages::showLog(const QStringList& lines) {
     const QModelIndex last = m_log->index(int(lines.size()) - 1);
     m_logView->setCurrentIndex(last);
     m_logView->scrollTo(last);
-}
-
-// The folder browser shows the disk as it was before the undo when it shows the target folder.
-void TRunPages::rescanTargetFolder() {
-    const QString target = m_host.Project().TargetDir().trimmed();
-    const auto* files = dialogParent()->findChild<TSelectFilesPage*>();
-    if (target.isEmpty() || !files ||
-        !platform::samePath(platform::excludeTrailingDelimiter(files->Folder()),
-                            platform::excludeTrailingDelimiter(target)))
-        return;
-    if (auto* refresh = files->findChild<QAbstractButton*>(QStringLiteral("RefreshBtn")))
-        refresh->click();
 }
 
 } // namespace zentavo::ui

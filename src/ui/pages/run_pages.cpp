@@ -6,6 +6,7 @@
 #include "ui/grid/grid_view.h"
 #include "ui/pages/grid_popup_menu.h"
 #include "ui/pages/page_host.h"
+#include "ui/services/environment_settings.h"
 #include "ui/services/icons.h"
 #include "ui/services/status_texts.h"
 #include "ui/services/widget_hints.h"
@@ -90,9 +91,24 @@ TRunPages::TRunPages(IPageHost& host, QObject* parent) : QObject(parent), m_host
     m_previewSplitter->insertWidget(0, m_panel);
 
     // The window's popup menu: find, copy and export in the preview; copy and save of the lists.
-    attachGridPopup(m_previewView, TPopupGrid::Preview);
-    attachListPopup(m_logView, QStringLiteral("_Log"));
-    attachListPopup(m_settingsView, QStringLiteral("_Settings"));
+    if (TGridPopupMenu* popup = host.PopupMenu()) {
+        popup->AttachGrid(m_previewView, TPopupGrid::Preview);
+        popup->AttachList(m_logView, QStringLiteral("_Log"));
+        popup->AttachList(m_settingsView, QStringLiteral("_Settings"));
+    }
+}
+
+void TRunPages::ClearResults() {
+    m_previewGrid->DeleteAllRows();
+    m_log->setStringList({});
+}
+
+void TRunPages::RestoreSettings(const TEnvironmentSettings& settings) {
+    m_previewView->SetColumnWidths(settings.PreviewGrid.ColumnWidths);
+}
+
+void TRunPages::SaveSettings(TEnvironmentSettings& settings) const {
+    settings.PreviewGrid.ColumnWidths = m_previewView->ColumnWidths();
 }
 
 QWidget* TRunPages::createPanel() {

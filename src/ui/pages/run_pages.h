@@ -25,6 +25,7 @@ namespace zentavo::ui {
 
 class IPageHost;
 class TktGridView;
+struct TEnvironmentSettings;
 
 class TRunPages : public QObject {
     Q_OBJECT
@@ -39,6 +40,12 @@ public:
     // and fills the settings report (XML when xmlReport).
     void Activate(bool executePage, bool xmlReport);
 
+    // Empties the preview grid and the log (a new or another project).
+    void ClearResults();
+    // The pages' part of the environment settings: the preview grid's column widths.
+    void RestoreSettings(const TEnvironmentSettings& settings);
+    void SaveSettings(TEnvironmentSettings& settings) const;
+
     TktStringGrid& PreviewGrid() const { return *m_previewGrid; }
     TktGridView* PreviewView() const { return m_previewView; }
     QStringListModel& Log() const { return *m_log; }
@@ -50,7 +57,7 @@ public:
     // leaves the log as it was. Returns when the run has ended; does nothing while a run is on.
     void ExecuteProject(bool test);
     // Undoes the last real run off the window thread; its error is shown and the undo stays
-    // enabled. Afterwards the folder browser is rescanned when it shows the target folder.
+    // enabled. Afterwards FolderFilesChanged tells of the target folder, if there is one.
     void UndoExecution();
     // Forgets the last run's undo (at start, after New or Open); offers instead the undo of the
     // user's newest run when that was interrupted or its undo stopped part-way.
@@ -69,18 +76,18 @@ Q_SIGNALS:
     void TestRequested();
     void ExecuteRequested();
     void UndoExecutionRequested();
+    // The files of a folder may have changed (the target folder after an undo of a run): a page
+    // that shows the folder reads it again.
+    void FolderFilesChanged(const QString& folder);
 
 private:
     QWidget* createPanel();
     QSplitter* createPage(const QString& name, QWidget* bottom, int bottomMinHeight);
     // The window the run's dialogs belong to.
     QWidget* dialogParent() const;
-    // Whether the target choice on the options page is "Use the following folder:".
-    bool targetFolderChosen() const;
     void setUndoState(bool enabled, const QString& hint);
     void showPreview(std::vector<QStringList> rows);
     void showLog(const QStringList& lines);
-    void rescanTargetFolder();
 
     IPageHost& m_host;
     QWidget* m_panel = nullptr;

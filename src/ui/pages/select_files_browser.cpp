@@ -107,6 +107,13 @@ void TSelectFilesPage::requestRescan() {
     });
 }
 
+void TSelectFilesPage::RescanFolder(const QString& folder) {
+    const QString shown = Folder();
+    if (!shown.isEmpty() && platform::samePath(platform::excludeTrailingDelimiter(shown),
+                                               platform::excludeTrailingDelimiter(folder)))
+        requestRescan();
+}
+
 void TSelectFilesPage::updateMaskHistory(const QString& mask) {
     QStringList& masks = m_host.Settings().Masks;
     pushMaskHistory(masks, mask);

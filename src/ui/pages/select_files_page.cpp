@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/select_files_page.h"
 
+#include "grid/sort_items.h"
 #include "grid/string_grid.h"
 #include "platform/file_name.h"
 #include "platform/paths.h"
@@ -395,6 +396,39 @@ void TSelectFilesPage::SetDateTakenShown(bool shown) {
         view->setColumnHidden(fgcDateTaken, !shown);
     m_fileDates->SetActive(shown);
     m_sourceDates->SetActive(shown);
+}
+
+void TSelectFilesPage::RestoreSettings(const TEnvironmentSettings& settings) {
+    m_subDirs->setChecked(settings.IncludeSubDirs);
+    m_mask->addItems(settings.Masks);
+    if (!settings.Mask.isEmpty() && !settings.Masks.isEmpty() &&
+        settings.Mask.compare(settings.Masks.constFirst(), Qt::CaseInsensitive) == 0)
+        m_mask->setCurrentIndex(0);
+    else
+        m_mask->setCurrentText(QString());
+    m_fileView->SetColumnWidths(settings.SelFolderFilesGrid.ColumnWidths);
+    m_sourceView->SetColumnWidths(settings.ProjectFilesGrid.ColumnWidths);
+    SetDateTakenShown(settings.ShowDateTaken);
+    if (const auto keys = parseSortItems(settings.SelFolderFilesGrid.SortOrder))
+        m_fileGrid->SortBy(*keys);
+    SetFolder(settings.LastFolder);
+}
+
+void TSelectFilesPage::SaveSettings(TEnvironmentSettings& settings) const {
+    settings.LastFolder = Folder();
+    settings.Mask = m_mask->currentText();
+    settings.IncludeSubDirs = m_subDirs->isChecked();
+    settings.SelFolderFilesGrid.ColumnWidths = m_fileView->ColumnWidths();
+    settings.SelFolderFilesGrid.SortOrder = sortItemsText(m_fileGrid->SortItems());
+    settings.ProjectFilesGrid.ColumnWidths = m_sourceView->ColumnWidths();
+}
+
+void TSelectFilesPage::ApplyOptions(const TEnvironmentSettings& settings, bool nameSortChanged) {
+    SetDateTakenShown(settings.ShowDateTaken);
+    // The folder browser's list follows the order at once; the source list's order is the
+    // project's, which changes only by the user's next sort.
+    if (nameSortChanged && !m_fileGrid->SortItems().isEmpty())
+        m_fileGrid->SortBy(m_fileGrid->SortItems());
 }
 
 void TSelectFilesPage::updateFileButtons() {

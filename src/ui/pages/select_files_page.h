@@ -24,6 +24,7 @@ class TktStringGrid;
 namespace zentavo::ui {
 
 class IPageHost;
+struct TEnvironmentSettings;
 class TDateTakenFiller;
 class TGridPopupMenu;
 class TktGridView;
@@ -50,6 +51,15 @@ public:
     // the files' metadata in the background.
     void SetDateTakenShown(bool shown);
 
+    // The page's part of the environment settings: "Include subfolders", the mask and its
+    // history, the two grids' column widths, the file grid's sort order, the "Date taken" column
+    // and, last, the folder shown (its scan follows once the window is idle).
+    void RestoreSettings(const TEnvironmentSettings& settings);
+    void SaveSettings(TEnvironmentSettings& settings) const;
+    // After the Options dialog: the "Date taken" column as the settings say, and the file grid
+    // sorted again when the rule for sorting names changed.
+    void ApplyOptions(const TEnvironmentSettings& settings, bool nameSortChanged);
+
     TktGridView* SourceView() const { return m_sourceView; }
     // The fillers of the "Date taken" column of the file grid and of the source list.
     TDateTakenFiller* FileDates() const { return m_fileDates; }
@@ -68,6 +78,9 @@ public:
     void SetFolder(const QString& folder);
     // Scans the folder into the file grid now, behind the progress dialog when it takes a while.
     void RescanFileGrid();
+    // Scans the file grid again, as "Refresh current folder" does, when the browser shows this
+    // folder; does nothing for any other folder.
+    void RescanFolder(const QString& folder);
 
     // The operations of the buttons, keys and drops.
     // "Add Selected" (all = false) and "Add All Files" (all = true) from the file grid.

@@ -174,6 +174,29 @@ TEST(RunPages, UndoThatFailsShowsItsErrorAndStaysEnabled) {
     EXPECT_FALSE(w.log().isEmpty());
 }
 
+// After an undo the folder browser, when it shows the target folder, shows it as it is now.
+TEST(RunPages, UndoRescansTheFolderBrowserShowingTheTargetFolder) {
+    RunWindow w;
+    const QString a = w.dir.write("src/a.txt", "1");
+    const QString out = w.dir.file("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    w.open([&](TZentavoProject& p) {
+        p.AddFiles({a});
+        p.AddActions({QStringLiteral("TO_UPPER")});
+        p.SetTargetDir(out);
+    });
+    TSelectFilesPage* page = w.form->SelectFilesPage();
+    w.prompts->answers = {Yes};
+    w.trigger("MnuExecute");
+    page->SetFolder(out);
+    page->RescanFileGrid();
+    EXPECT_EQ(page->FileGrid().Cells(0, 1), "A.txt");
+
+    w.trigger("MnuUndoExecution");
+    EXPECT_EQ(w.files("out"), QStringList());
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->FileGrid().IsEmpty(); }, 10000));
+}
+
 TEST(RunPages, OverwriteQuestionAnsweredEachWay) {
     RunWindow w;
     QStringList sources;

@@ -132,9 +132,8 @@ TEST(SelectFilesCommands, FindTargetsTheFileGridAndThePreview) {
     dialog->findChild<QAbstractButton*>("BtnFindNext")->click();
     EXPECT_EQ(w.files().Row(), 2);
 
-    // The preview grid searches every column once it has the menu.
+    // The preview grid searches every column.
     TktGridView* preview = w.form->RunPages()->PreviewView();
-    attachGridPopup(preview, TPopupGrid::Preview);
     w.form->RunPages()->PreviewGrid().SetDataRows(
         {{"1", "/d/a", "", "/d/a", ""}, {"", "", "RENAME", "", "target missing"}});
     w.form->SetCurrentPage(piPreview);
@@ -193,9 +192,7 @@ TEST(SelectFilesCommands, PopupItemsByControl) {
     TGridPopupMenu* popup = w.page->PopupMenu();
     QListView* log = w.form->findChild<QListView*>(QStringLiteral("LstLog"));
     ASSERT_NE(log, nullptr);
-    attachListPopup(log, QStringLiteral("_Log"));
-    attachGridPopup(w.form->RunPages()->PreviewView(), TPopupGrid::Preview);
-    attachGridPopup(w.form->RulesPage()->ActionView(), TPopupGrid::Other);
+    popup->AttachGrid(w.form->RulesPage()->ActionView(), TPopupGrid::Other);
     w.scan(w.folder("empty", {}));
     w.setList({"/d/a"});
 

@@ -158,34 +158,29 @@ TEST(StartupStep, PlainFilesAndFoldersAreDroppedOnTheSourceListAfterAsking) {
         QStringList arguments;
         TPromptAnswer answer;
         QString question;
-        QStringList dropped;
+        QStringList added; // as a drop adds them: folders scanned, names of nothing left out
     };
     StartWindow w;
     const QString folder = w.dir.file("photos");
     const QString a = w.dir.write("photos/a.jpg", "1");
     const QString b = w.dir.write("b.txt", "2");
     const QList<Case> cases = {
-        {{"photos"}, Yes, addFolder.arg(folder), {folder}},
+        {{"photos"}, Yes, addFolder.arg(folder), {a}},
         {{"photos"}, No, addFolder.arg(folder), {}},
         {{"b.txt"}, Yes, addFiles, {b}},
-        {{a, "b.txt", "gone.txt"}, Yes, addFiles, {a, b, w.dir.file("gone.txt")}},
+        {{a, "b.txt", "gone.txt"}, Yes, addFiles, {a, b}},
         {{a, "b.txt"}, No, addFiles, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         StartWindow run;
         QDir::setCurrent(w.dir.path());
-        TktGridView* source = run.form->SelectFilesPage()->SourceView();
-        // Only the drop is looked at here; what a drop adds is the source list's own business.
-        QObject::disconnect(source, &TktGridView::FilesDropped, nullptr, nullptr);
-        QSignalSpy drops(source, &TktGridView::FilesDropped);
         run.prompts->answers = {c.answer};
         run.startWith(c.arguments);
         EXPECT_EQ(run.prompts->asked, QStringList{c.question});
-        ASSERT_EQ(drops.size(), c.dropped.isEmpty() ? 0 : 1);
-        if (!c.dropped.isEmpty()) {
-            EXPECT_EQ(drops[0][1].toStringList(), c.dropped);
-        }
+        EXPECT_EQ(run.form->Project().FileList(), c.added);
+        if (!c.added.isEmpty())
+            EXPECT_EQ(run.form->CurrentPage(), piSelectFiles);
     }
 }
 
