@@ -329,6 +329,14 @@ Files left out: %1 (%2 skipped because the target exists, %3 failed). The log na
 Пропущено файлів: %1 (%2 — бо ціль уже існує, %3 — через помилку). Їх названо в журналі.</translation>
     </message>
     <message>
+        <source>the target exists</source>
+        <translation>ціль уже існує</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... і ще %1.</translation>
+    </message>
+    <message>
         <source>Execute specified actions for selected files (%1)?</source>
         <translation>Виконати задані дії для вибраних файлів (%1)?</translation>
     </message>

@@ -766,9 +766,13 @@ bool TExecutionRun::finishFile(FileOutcome outcome) {
         break;
     case FileOutcome::Skipped:
         ++m_result.SkippedCount;
+        if (m_result.LeftOut.size() < size_t(kLeftOutNamed))
+            m_result.LeftOut.push_back({m_header.Source, QString()});
         break;
     case FileOutcome::Failed:
         ++m_result.FailedCount;
+        if (m_result.LeftOut.size() < size_t(kLeftOutNamed))
+            m_result.LeftOut.push_back({m_header.Source, m_result.CurrentError});
         if (m_project.BreakOnError())
             m_stopRun = true;
         break;

@@ -52,10 +52,21 @@ struct TRunOptions {
     std::function<void(const QString& journal)> JournalOpened;
 };
 
+// A file a run left as it was.
+struct TLeftOutFile {
+    QString Source;
+    QString Error; // why it failed; empty for a file skipped because its target was taken
+};
+
+// How many of the files left out a run names in its result; the log names every one.
+inline constexpr int kLeftOutNamed = 15;
+
 struct TRunResult {
     int ProcessedCount = 0;
     int SkippedCount = 0; // files left as they were because their target was taken
     int FailedCount = 0;  // files whose actions, folder creation, copy or move failed
+    // The first kLeftOutNamed of the files skipped or failed, in the order the run met them.
+    std::vector<TLeftOutFile> LeftOut;
     QString CurrentError;
     QString FirstError;          // the run's first error, for a report that names one reason
     bool LogOpenFailed = false;  // a log could not be opened: no file was processed

@@ -34,15 +34,31 @@ QString processedMessage(int count) {
     return RunController::tr("%1 files succesffully processed.").arg(count);
 }
 
-// What a run left out, so that no skipped or failed file goes unnoticed; empty when none.
-QString leftOutMessage(int skipped, int failed) {
-    if (skipped + failed == 0)
+// What a run left out, so that no skipped or failed file goes unnoticed: the counts, then a line
+// for each file named (its path and why), then how many more the log names. Empty when none.
+QString leftOutMessage(int skipped, int failed, const std::vector<TLeftOutFile>& named) {
+    const int total = skipped + failed;
+    if (total == 0)
         return QString();
-    return RunController::tr("\r\n\r\nFiles left out: %1 (%2 skipped because the target exists, "
-                             "%3 failed). The log names them.")
-        .arg(skipped + failed)
-        .arg(skipped)
-        .arg(failed);
+    QString message =
+        RunController::tr("\r\n\r\nFiles left out: %1 (%2 skipped because the target exists, "
+                          "%3 failed). The log names them.")
+            .arg(total)
+            .arg(skipped)
+            .arg(failed);
+    message += QStringLiteral("\r\n");
+    for (const TLeftOutFile& file : named) {
+        // An error may span lines; here each file keeps to one.
+        QString reason = file.Error.isEmpty() ? RunController::tr("the target exists") : file.Error;
+        reason.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        reason.replace(u'\r', u' ').replace(u'\n', u' ');
+        message += QStringLiteral("\r\n") + platform::visibleFileName(file.Source) +
+                   QStringLiteral(": ") + reason;
+    }
+    if (total > int(named.size()))
+        message += QStringLiteral("\r\n") +
+                   RunController::tr("... and %1 more.").arg(total - int(named.size()));
+    return message;
 }
 
 bool TRunController::runChecks(bool isTest) {
@@ -124,6 +140,7 @@ void TRunController::ExecuteProject(bool isTest) {
     m_processed = result.ProcessedCount;
     m_skipped = result.SkippedCount;
     m_failed = result.FailedCount;
+    m_leftOut = std::move(result.LeftOut);
     if (!result.CurrentError.isEmpty())
         m_dialogs.ShowError(result.CurrentError);
     if (!isTest)
@@ -153,7 +170,8 @@ void TRunController::showFinalMessage(bool isTest) {
         m_dialogs.ShowInformation(RunController::tr("Test finished. Please see log for details."));
         return;
     }
-    const QString message = processedMessage(m_processed) + leftOutMessage(m_skipped, m_failed);
+    const QString message =
+        processedMessage(m_processed) + leftOutMessage(m_skipped, m_failed, m_leftOut);
     const QString& log = m_project.LogFile();
     if (log.isEmpty() || !platform::pathExists(log)) {
         m_dialogs.ShowInformation(message);

@@ -76,6 +76,7 @@ private:
     int m_processed = 0;
     int m_skipped = 0;
     int m_failed = 0;
+    std::vector<TLeftOutFile> m_leftOut;
 };
 
 // What "Undo Execution" offers when the window has no run of its own to undo: the user's newest

@@ -74,8 +74,9 @@ TEST(RunController, ConfirmationGuardsTheRealRun) {
     EXPECT_TRUE(r.dialogs.informations.isEmpty());
 }
 
-// The final message counts the processed files and those left out, which the log names.
-TEST(RunController, FinalMessagesCountTheProcessedFiles) {
+// The final message counts the processed files and those left out, and names each of these
+// with its reason, an error of several lines on one.
+TEST(RunController, FinalMessagesCountTheProcessedFilesAndNameThoseLeftOut) {
     for (const bool breakOnError : {false, true}) {
         ControllerRun r;
         r.dir.write("B", "taken");
@@ -84,16 +85,38 @@ TEST(RunController, FinalMessagesCountTheProcessedFiles) {
             .actions({"TO_UPPER"});
         r.p->SetBreakOnError(breakOnError);
         r.controller.ExecuteProject(false);
+        const QString leftOut =
+            "\r\n\r\nFiles left out: 2 (1 skipped because the target exists, 1 failed). The "
+            "log names them.\r\n\r\n" +
+            r.dir.file("b") + ": the target exists\r\n" + r.dir.file("vanished") +
+            ": Unable to copy file '" + r.dir.file("vanished") + "'.";
         EXPECT_EQ(r.dialogs.informations,
-                  QStringList({breakOnError ? "1 file succesffully processed.\r\n\r\nFiles left "
-                                              "out: 2 (1 skipped because the target exists, 1 "
-                                              "failed). The log names them."
-                                            : "2 files succesffully processed.\r\n\r\nFiles left "
-                                              "out: 2 (1 skipped because the target exists, 1 "
-                                              "failed). The log names them."}));
+                  QStringList({(breakOnError ? "1 file succesffully processed."
+                                             : "2 files succesffully processed.") +
+                               leftOut}));
         EXPECT_EQ(r.dialogs.errors.size(), breakOnError ? 1 : 0); // the last file's error only
         EXPECT_TRUE(r.controller.UndoEnabled);
     }
+}
+
+// However many files a run leaves out, the message names the first few and counts the rest.
+TEST(RunController, FinalMessageNamesAtMostTheFirstFilesLeftOut) {
+    ControllerRun r;
+    QStringList files;
+    for (int i = 0; i < kLeftOutNamed + 2; ++i) {
+        files << r.dir.write(QStringLiteral("f%1").arg(i), "1");
+        r.dir.write(QStringLiteral("F%1").arg(i), "taken");
+    }
+    r.p.files(files).actions({"TO_UPPER"});
+    r.controller.ExecuteProject(false);
+    ASSERT_EQ(r.dialogs.informations.size(), 1);
+    const QStringList lines = r.dialogs.informations[0].split("\r\n");
+    ASSERT_EQ(lines.size(), 4 + kLeftOutNamed + 1);
+    EXPECT_EQ(lines[2], "Files left out: 17 (17 skipped because the target exists, 0 failed). "
+                        "The log names them.");
+    EXPECT_EQ(lines[4], files[0] + ": the target exists");
+    EXPECT_EQ(lines[4 + kLeftOutNamed - 1], files[kLeftOutNamed - 1] + ": the target exists");
+    EXPECT_EQ(lines.constLast(), "... and 2 more.");
 }
 
 TEST(RunController, OffersToOpenTheLogAndSetsTheUndoHint) {

@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
         QTimer answer;
         bool shootLogMessage = false;
         bool shootRefused = false;
+        bool shootLeftOut = false;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -210,6 +211,12 @@ int main(int argc, char** argv) {
                 shootRefused = false;
                 answer.stop();
                 save(box, QStringLiteral("message-refused-names"));
+                answer.start(100);
+            }
+            if (shootLeftOut && box->text().contains(QStringLiteral("Files left out"))) {
+                shootLeftOut = false;
+                answer.stop();
+                save(box, QStringLiteral("message-files-left-out"));
                 answer.start(100);
             }
             for (const auto button : {QMessageBox::Ok, QMessageBox::No}) {
@@ -246,6 +253,40 @@ int main(int argc, char** argv) {
         odd.close();
         shootRefused = true;
         window.OpenProject(odd.fileName());
+        // A copy into a folder that already holds two of the names, and a file that went away
+        // since it was listed: the final message names the files left out and why.
+        {
+            const QString inbox = demo.path() + QStringLiteral("/inbox");
+            const QString sorted = demo.path() + QStringLiteral("/Pictures 2026");
+            QDir().mkpath(inbox);
+            QDir().mkpath(sorted);
+            QStringList listed;
+            for (const char* name : {"IMG_0101.JPG", "IMG_0102.JPG", "IMG_0103.JPG", "IMG_0104.JPG",
+                                     "IMG_0105.JPG", "IMG_0106.JPG"}) {
+                const QString path = inbox + QLatin1Char('/') + QString::fromLatin1(name);
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write("x");
+                listed.append(path);
+            }
+            QFile::remove(listed.constLast());
+            for (const char* name : {"img_0102.jpg", "img_0104.jpg"}) {
+                QFile file(sorted + QLatin1Char('/') + QString::fromLatin1(name));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write("older");
+            }
+            TZentavoProject copy;
+            copy.AddFiles(listed);
+            copy.AddActions({QStringLiteral("TO_LOWER")});
+            copy.AddExtActions({QStringLiteral("TO_LOWER")});
+            copy.SetTargetDir(sorted);
+            const QString copyFile = demo.path() + QStringLiteral("/import.zvp");
+            copy.SaveToFile(copyFile);
+            window.OpenProject(copyFile);
+            shootLeftOut = true;
+            window.SetCurrentPage(piExecute);
+            window.RunPages()->ExecuteProject(false);
+        }
         window.OpenProject(projectFile);
         window.SetCurrentPage(piSelectFiles);
     }

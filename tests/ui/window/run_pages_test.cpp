@@ -223,7 +223,8 @@ TEST(RunPages, OverwriteQuestionAnsweredEachWay) {
                      question.arg(w.dir.file("out/A.txt")), question.arg(w.dir.file("out/B.txt")),
                      question.arg(w.dir.file("out/C.txt")),
                      "1 file succesffully processed.\r\n\r\nFiles left out: 1 (1 skipped because "
-                     "the target exists, 0 failed). The log names them."}));
+                     "the target exists, 0 failed). The log names them.\r\n\r\n" +
+                         sources[1] + ": the target exists"}));
     // The questions of the run come up over its progress dialog, which is up by then; the final
     // message comes once it has gone.
     EXPECT_EQ(w.prompts->askedOver,
