@@ -23,10 +23,8 @@ QLatin1StringView bareName(const char* variable) {
     return name.sliced(1, name.size() - 2);
 }
 
-// The date as the expression language writes a date-time value: the date functions take it as
-// they take the result of file_last_modified.
 QString dateTimeLiteral(double serial) {
-    return QStringLiteral("add_date_time(%1, 0)").arg(QString::number(serial, 'g', 17));
+    return QString(kDateValueBefore) + serialText(serial) + kDateValueAfter;
 }
 
 // Whether the metadata of an Exif, IPTC or XMP key names a date that can be given as one.
@@ -39,6 +37,10 @@ std::optional<double> serialOfKeyValue(const QString& key, const QString& value)
 }
 
 } // namespace
+
+QString serialText(double serial) {
+    return QString::number(serial, 'g', 17);
+}
 
 QLatin1StringView mediaVariable(TMediaField field) {
     return QLatin1StringView(kVariables[size_t(field)]);

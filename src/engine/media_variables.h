@@ -19,6 +19,13 @@ class TKtCalculator;
 // "<IMAGE_DATE_TAKEN>" and so on, one per field.
 QLatin1StringView mediaVariable(TMediaField field);
 
+// The date taken goes into an expression as a date-time value of the expression language: its day
+// serial (serialText) between these two texts, which the date functions take as they take the
+// result of file_last_modified.
+inline constexpr QLatin1StringView kDateValueBefore("add_date_time(");
+inline constexpr QLatin1StringView kDateValueAfter(", 0)");
+QString serialText(double serial);
+
 // Whether an expression may use a file's metadata: one of the variables or the metadata()
 // function. Such expressions read the file and are evaluated from their text.
 bool mentionsMediaMetadata(QStringView expression);

@@ -5,6 +5,7 @@
 #include "calc/calculator.h"
 #include "calc/token_kind.h"
 #include "calc/tokenizer.h"
+#include "engine/file_tags.h"
 #include "engine/media_variables.h"
 #include "engine/name_variables.h"
 #include "engine/one_line_form.h"
@@ -20,10 +21,12 @@ namespace {
 
 using TVariable = TNameExpressionTemplate::TVariable;
 
-// The template is read with stand-ins of the values' shapes. The numbers are all digits, and a
-// quoted value without line breaks is one string literal, so either scans exactly like its
-// stand-in: the same first and last character classes, the same token boundaries around it.
+// The template is read with stand-ins of the values' shapes. The numbers are all digits, the date
+// taken's serial has digits on both sides of its point, and a quoted value without line breaks is
+// one string literal, so each scans exactly like its stand-in: the same first and last character
+// classes, the same token boundaries around it.
 const QLatin1StringView kNumberStandIn("1");
+const QLatin1StringView kSerialStandIn("1.5");
 const QLatin1StringView kStringStandIn("'x'");
 
 bool isNumber(TVariable variable) {
@@ -31,17 +34,28 @@ bool isNumber(TVariable variable) {
            variable == TVariable::FolderFileCount;
 }
 
-QLatin1StringView standIn(TVariable variable) {
-    return isNumber(variable) ? kNumberStandIn : kStringStandIn;
+bool isSerial(TVariable variable, int field) {
+    return variable == TVariable::Media && field == mfDateTaken;
 }
 
-quint16 literalKind(TVariable variable) {
-    return isNumber(variable) ? tkInteger : tkString;
+// The literal that stands for the value.
+QLatin1StringView slotText(TVariable variable, int field) {
+    return isNumber(variable)          ? kNumberStandIn
+           : isSerial(variable, field) ? kSerialStandIn
+                                       : kStringStandIn;
+}
+
+quint16 literalKind(TVariable variable, int field) {
+    return isNumber(variable) ? tkInteger : isSerial(variable, field) ? tkFloat : tkString;
 }
 
 struct Span {
     TVariable variable;
-    qsizetype offset;
+    qsizetype offset; // of the literal
+    int field = -1;   // the metadata field of a Media span
+
+    QLatin1StringView text() const { return slotText(variable, field); }
+    quint16 kind() const { return literalKind(variable, field); }
 };
 
 // A text with the places of the stand-ins in it, in text order.
@@ -52,20 +66,28 @@ struct MarkedText {
 
 // Every occurrence of the variable replaced by its stand-in, scanning as replaceVariable does.
 // Stand-ins hold no "<", so they neither hide nor form an occurrence.
-MarkedText substitute(const MarkedText& in, QLatin1StringView name, TVariable variable) {
+MarkedText substitute(const MarkedText& in, QLatin1StringView name, TVariable variable,
+                      int field = -1) {
     MarkedText out;
     auto old = in.spans.begin();
     qsizetype from = 0;
     auto copyUpTo = [&](qsizetype end) {
         for (; old != in.spans.end() && old->offset < end; ++old)
-            out.spans.push_back({old->variable, out.text.size() + old->offset - from});
+            out.spans.push_back({old->variable, out.text.size() + old->offset - from, old->field});
         out.text += QStringView(in.text).sliced(from, end - from);
     };
     for (qsizetype at = findVariable(in.text, name, 0); at >= 0;
          at = findVariable(in.text, name, from)) {
         copyUpTo(at);
-        out.spans.push_back({variable, out.text.size()});
-        out.text += standIn(variable);
+        if (isSerial(variable, field)) {
+            out.text += kDateValueBefore;
+            out.spans.push_back({variable, out.text.size(), field});
+            out.text += kSerialStandIn;
+            out.text += kDateValueAfter;
+        } else {
+            out.spans.push_back({variable, out.text.size(), field});
+            out.text += slotText(variable, field);
+        }
         from = at + name.size();
     }
     copyUpTo(in.text.size());
@@ -81,11 +103,11 @@ bool spansAreTokens(const std::vector<Span>& spans, const TScriptTokens& tokens,
         const qsizetype offset = span->offset - shift;
         if (offset >= token.TokenPos + token.TokenString.size())
             continue;
-        if (offset != token.TokenPos || token.TokenString != standIn(span->variable) ||
-            token.TokenType != literalKind(span->variable))
+        if (offset != token.TokenPos || token.TokenString != span->text() ||
+            token.TokenType != span->kind())
             return false;
         // A sign before a number is merged into it when the postfix form is built.
-        if (isNumber(span->variable) && i > 0 &&
+        if (isNumberKind(span->kind()) && i > 0 &&
             (tokens[i - 1].TokenString == QLatin1StringView("+") ||
              tokens[i - 1].TokenString == QLatin1StringView("-")))
             return false;
@@ -108,7 +130,7 @@ std::optional<MarkedText> fromOneLine(const MarkedText& in) {
     while (tokenizer.next(token)) {
         outOffset += token.BlanksBeforeToken.size();
         if (span != in.spans.end() && span->offset == token.TokenPos) {
-            out.spans.push_back({span->variable, outOffset});
+            out.spans.push_back({span->variable, outOffset, span->field});
             ++span;
         }
         // An escape becomes the one character it stands for; everything else is copied.
@@ -118,16 +140,21 @@ std::optional<MarkedText> fromOneLine(const MarkedText& in) {
     if (tokenizer.error().isError() || !spansAreTokens(in.spans, tokens, 0))
         return std::nullopt;
     for (const Span& s : out.spans)
-        if (QStringView(out.text).sliced(s.offset).left(standIn(s.variable).size()) !=
-            standIn(s.variable))
+        if (QStringView(out.text).sliced(s.offset).left(s.text().size()) != s.text())
             return std::nullopt;
     return out;
 }
 
-bool allDigits(const QString& text) {
+bool allDigits(QStringView text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
+}
+
+// Digits, a point, digits: a float literal like the serial's stand-in.
+bool isPlainDecimal(QStringView text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point > 0 && allDigits(text.first(point)) && allDigits(text.sliced(point + 1));
 }
 
 // Whether a quoted value scans as one string literal and can neither form a variable for a
@@ -143,12 +170,13 @@ bool keepsShape(const QString& value) {
 
 TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
     : m_expression(expression), m_namesFolders(mentionsFolderVariables(expression)) {
-    // Tags and metadata are read per file and put in after the other variables; embedded
-    // formulas are evaluated piece by piece. These keep to the text path.
+    // Tags are read per file and put in after the other variables, metadata() looks keys up
+    // while the formula runs, and embedded formulas are evaluated piece by piece. These keep to
+    // the text path.
     if (expression.isEmpty() ||
         expression.contains(QLatin1StringView("mp3"), Qt::CaseInsensitive) ||
         expression.contains(QLatin1StringView("kte_expr"), Qt::CaseInsensitive) ||
-        mentionsMediaMetadata(expression))
+        mentionsMetadataFunction(expression))
         return;
     MarkedText text{expression, {}};
     text = substitute(text, kVarFileNo, TVariable::FileNumber);
@@ -165,6 +193,9 @@ TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
     text = substitute(text, kVarCurrentName, TVariable::CurrentValue);
     if (folders)
         text = substitute(text, kVarFolderName, TVariable::FolderName);
+    if (mentionsMediaMetadata(expression))
+        for (int field = 0; field < kMediaFieldCount; ++field)
+            text = substitute(text, mediaVariable(TMediaField(field)), TVariable::Media, field);
 
     TKtCalculator calculator;
     setUpNameCalculator(calculator);
@@ -190,8 +221,7 @@ TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
             continue;
         const Span& span = text.spans[size_t(*found)];
         qsizetype& index = postfixIndex[size_t(*found)];
-        if (index >= 0 || entry.TokenString != standIn(span.variable) ||
-            entry.TokenType != literalKind(span.variable))
+        if (index >= 0 || entry.TokenString != span.text() || entry.TokenType != span.kind())
             return;
         index = i;
     }
@@ -199,8 +229,8 @@ TNameExpressionTemplate::TNameExpressionTemplate(const QString& expression)
     for (size_t i = 0; i < text.spans.size(); ++i) {
         if (postfixIndex[i] < 0)
             return;
-        m_slots.push_back({text.spans[i].variable, postfixIndex[i]});
-        m_fixedLength -= standIn(text.spans[i].variable).size();
+        m_slots.push_back({text.spans[i].variable, postfixIndex[i], text.spans[i].field});
+        m_fixedLength -= text.spans[i].text().size();
     }
     m_postfix = prepared.Postfix;
     m_prepared = true;
@@ -218,6 +248,27 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
     if (!m_prepared)
         return evaluateText(input, tagCache);
     std::array<std::optional<QString>, 7> literals;
+    std::array<std::optional<QString>, kMediaFieldCount> mediaLiterals;
+    TFileTagCache ownCache;
+    TFileTagCache& cache = tagCache ? *tagCache : ownCache;
+    // A field the file lacks stays a variable in the text, which fails there with its text.
+    auto mediaLiteral = [&](int field) -> const std::optional<QString>& {
+        std::optional<QString>& known = mediaLiterals[size_t(field)];
+        if (known)
+            return known;
+        const TMediaMetadata& metadata = cache.media(input.FilePath, false);
+        const QString& value = metadata.Fields[size_t(field)];
+        if (value.isEmpty())
+            return known;
+        if (field == mfDateTaken) {
+            QString serial = serialText(metadata.DateTakenSerial);
+            if (isPlainDecimal(serial))
+                known = std::move(serial);
+        } else if (keepsShape(value)) {
+            known = quoteValue(value);
+        }
+        return known;
+    };
     auto literal = [&](TVariable variable) -> const std::optional<QString>& {
         std::optional<QString>& known = literals[size_t(variable)];
         if (known)
@@ -247,6 +298,8 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
         case TVariable::FolderName:
             value = &input.FolderName;
             break;
+        case TVariable::Media:
+            return known;
         }
         if (keepsShape(*value))
             known = quoteValue(*value);
@@ -255,7 +308,8 @@ QString TNameExpressionTemplate::Evaluate(const TNameExpressionInput& input,
     TScriptTokens postfix = m_postfix;
     qsizetype length = m_fixedLength;
     for (const Slot& slot : m_slots) {
-        const std::optional<QString>& text = literal(slot.variable);
+        const std::optional<QString>& text =
+            slot.variable == TVariable::Media ? mediaLiteral(slot.field) : literal(slot.variable);
         if (!text)
             return evaluateText(input, tagCache);
         length += text->size();

@@ -11,20 +11,22 @@
 // An expression read once for a whole file list. The file variables are substituted as text
 // before the calculator parses, but where each of them stands as a literal of its own, a file's
 // values only change those literals: the formula is parsed once, and each file puts its values
-// into the postfix form and evaluates it.
+// into the postfix form and evaluates it. The metadata variables of photos and other media are
+// served so too (the date taken is a number inside add_date_time(..., 0)).
 namespace zentavo {
 
 class TNameExpressionTemplate {
 public:
     // Reads the expression. Never fails: an expression this form cannot serve exactly (one that
-    // reads tags or embeds formulas, a variable inside a string literal or comment or after a
-    // sign, a text that does not parse) is evaluated from its text for every file.
+    // reads tags, calls metadata() or embeds formulas, a variable inside a string literal or
+    // comment or after a sign, a text that does not parse) is evaluated from its text for every
+    // file.
     explicit TNameExpressionTemplate(const QString& expression);
 
     // EvaluateNameExpression of the input with this expression in place of input.Expression:
     // the same value or the same EngineError. Values that could change how the text parses
-    // (line breaks, "<", "kte_expr", a file number that is not all digits, an overlong formula)
-    // take the text path.
+    // (line breaks, "<", "kte_expr", a file number that is not all digits, an overlong formula),
+    // and a metadata variable the file lacks, take the text path.
     QString Evaluate(const TNameExpressionInput& input, TFileTagCache* tagCache = nullptr) const;
 
     const QString& Expression() const { return m_expression; }
@@ -41,12 +43,15 @@ public:
         FolderFileNumber,
         FolderFileCount,
         FolderName,
+        // A metadata variable; the slot names its field.
+        Media,
     };
 
 private:
     struct Slot {
         TVariable variable;
         qsizetype postfixIndex;
+        int field; // the metadata field of a Media slot
     };
 
     QString evaluateText(const TNameExpressionInput& input, TFileTagCache* tagCache) const;

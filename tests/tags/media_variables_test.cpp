@@ -5,6 +5,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/name_expression.h"
+#include "engine/name_expression_template.h"
 #include "engine/renaming_rules.h"
 #include "platform/file_status.h"
 #include "tags/metadata_cache.h"
@@ -117,6 +118,47 @@ TEST_F(MediaVariables, MissingValues) {
               modified.toString(QStringLiteral("yyyy-MM-dd")));
     EXPECT_EQ(evaluate(QStringLiteral("metadata('Exif.Image.Make', '?')"), plain), "?");
     EXPECT_THROW(evaluate(QStringLiteral("metadata(1, '?')"), plain), EngineError);
+}
+
+// An expression read once for all files gives every file what its text gives: the values, and the
+// error with the text for a file that lacks one. Values that would read differently in the text
+// (an apostrophe, a variable's name, a date at midnight whose serial has no point) included.
+TEST_F(MediaVariables, PreparedExpressionsGiveWhatTheTextGives) {
+    const QString odd = dir.write("odd.jpg", test::tinyJpeg(16, 9));
+    test::writeImageKeys(odd, {{"Exif.Image.Make", "Bob's <IMAGE_ISO>"},
+                               {"Exif.Image.Model", "kte_expr(1)"},
+                               {"Exif.Photo.ISOSpeedRatings", "100"},
+                               {"Exif.Photo.DateTimeOriginal", "2024:06:01 00:00:00"}});
+    const struct {
+        const char* expression;
+        bool prepared;
+    } rows[] = {
+        {"format_date_time(<IMAGE_DATE_TAKEN>, 'yyyy-mm-dd hh-nn-ss.zzz')", true},
+        {"<IMAGE_CAMERA_MAKE> + '_' + <CURRENT_NAME> + to_string(<FILENO>)", true},
+        {"<image_camera_model> + <IMAGE_WIDTH> + 'x' + <IMAGE_HEIGHT> + <IMAGE_ISO>", true},
+        {"iif(<GPS_LATITUDE> < 0, 'south', 'north') + <MEDIA_DURATION>", true},
+        {"date_time_diff(<IMAGE_DATE_TAKEN>, <IMAGE_DATE_TAKEN>) + <IMAGE_EXPOSURE>", true},
+        {"'<IMAGE_LENS>' + <IMAGE_LENS>", false},
+        {"metadata('IMAGE_ISO', '') + <IMAGE_ISO>", false},
+    };
+    for (const auto& row : rows) {
+        const QString expression = QString::fromUtf8(row.expression);
+        const TNameExpressionTemplate prepared(expression);
+        EXPECT_EQ(prepared.IsPrepared(), row.prepared) << row.expression;
+        for (const QString& path : {photo, plain, song, odd}) {
+            TNameExpressionInput input;
+            input.Expression = expression;
+            input.FilePath = path;
+            input.CurrentValue = QStringLiteral("name");
+            input.InitialValue = QStringLiteral("name");
+            input.FileNumber = QStringLiteral("12");
+            const QString expected =
+                valueOrErrorText([&] { return EvaluateNameExpression(input); });
+            input.Expression = QStringLiteral("ignored");
+            EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(input); }), expected)
+                << row.expression << " on " << path.toStdString();
+        }
+    }
 }
 
 // One file name with five metadata variables and metadata() reads the file once.
