@@ -50,10 +50,13 @@ TCellComparer::TCellComparer(TSortStyle style, const QLocale& locale, const QStr
         // Qt's collator of the C locale (LANG=C, C.UTF-8) compares code points and ignores the
         // numeric mode and case; natural order then collates by the language-neutral rules.
         const bool plain = style == ssNatural && locale.language() == QLocale::C;
-        m_collator.emplace(plain ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+        const QLocale collation = plain ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+        m_collator.emplace(collation);
         m_collator->setCaseSensitivity(style == ssAnsiAlphaCase ? Qt::CaseSensitive
                                                                 : Qt::CaseInsensitive);
         m_collator->setNumericMode(style == ssNatural);
+        if (style == ssNatural)
+            m_plainKeys = TNaturalAsciiKeys::forLocale(collation);
     }
     if (style == ssDate)
         m_dates.emplace(locale);
@@ -100,8 +103,12 @@ TCellKey TCellComparer::key(const QString& cell) const {
         result.collated = m_collator->sortKey(cell);
         return result;
     case ssNatural:
-        result.collated = m_collator->sortKey(cell);
         result.text = cell;
+        result.plain = m_plainKeys && m_plainKeys->key(cell, result.plainKey);
+        if (!result.plain) {
+            result.plainKey.clear();
+            result.collated = m_collator->sortKey(cell);
+        }
         return result;
     default:
         result.text = cell;
@@ -122,13 +129,24 @@ int TCellComparer::compareKeys(const TCellKey& a, const TCellKey& b) const {
     case ssAnsiAlphaCase:
     case ssAnsiAlphaNoCase:
         return sign(a.collated->compare(*b.collated));
-    case ssNatural:
-        if (const int collated = a.collated->compare(*b.collated))
-            return sign(collated);
-        return sign(QString::compare(a.text, b.text, Qt::CaseSensitive));
+    case ssNatural: {
+        int order = 0;
+        if (a.plain && b.plain)
+            order = TNaturalAsciiKeys::compare(a.plainKey, b.plainKey);
+        else if (a.collated && b.collated)
+            order = a.collated->compare(*b.collated);
+        else
+            order = m_collator->compare(a.text, b.text);
+        return order ? sign(order) : sign(QString::compare(a.text, b.text, Qt::CaseSensitive));
+    }
     default:
         return sign(QString::compare(a.text, b.text, Qt::CaseSensitive));
     }
+}
+
+void TCellComparer::addCollatedKey(TCellKey& key) const {
+    if (key.plain && !key.collated)
+        key.collated = m_collator->sortKey(key.text);
 }
 
 int compareCells(TSortStyle style, const QString& a, const QString& b, const QLocale& locale) {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "grid/grid_types.h"
+#include "grid/natural_ascii_keys.h"
 #include "platform/date_reader.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // How two cells of a column compare under the column's sort style. A sort turns every cell of a
@@ -21,6 +23,10 @@ struct TCellKey {
     double number = 0;
     QString text;
     std::optional<QCollatorSortKey> collated;
+    // Natural order of a plain ASCII text in a locale that orders such texts character by
+    // character: its key as bytes, made without the collator.
+    bool plain = false;
+    QByteArray plainKey;
 };
 
 class TCellComparer {
@@ -37,7 +43,12 @@ public:
     TCellKey key(const QString& cell) const;
 
     // -1, 0 or 1: a before, equal to, or after b.
+    // A plain key compares with a locale's key only through the collator, one pair at a time.
     int compareKeys(const TCellKey& a, const TCellKey& b) const;
+
+    // Gives a plain natural-order key the locale's key too, so that it compares quickly with the
+    // keys of texts that are not plain ASCII; nothing for other keys.
+    void addCollatedKey(TCellKey& key) const;
 
     int compare(const QString& a, const QString& b) const { return compareKeys(key(a), key(b)); }
 
@@ -48,6 +59,7 @@ private:
     QString m_suffix;
     bool m_extended;
     std::optional<QCollator> m_collator;
+    std::shared_ptr<const TNaturalAsciiKeys> m_plainKeys;
     std::optional<platform::TLocaleDateReader> m_dates;
 };
 

@@ -24,6 +24,27 @@ struct KeyColumn {
     std::vector<TCellKey> keys; // one per data row, in row order
 };
 
+// Runs work(first, end) over the rows [0, rows): keys by the locale (collation, natural order)
+// cost most of a long sort, so a long column is shared out among a few threads.
+template <typename Work> void shareRows(int rows, const Work& work) {
+    const int threads =
+        rows < kParallelKeyRows
+            ? 1
+            : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxKeyThreads);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        const int first = rows * t / threads, end = rows * (t + 1) / threads;
+        try {
+            helpers.emplace_back(work, first, end);
+        } catch (const std::system_error&) {
+            work(first, end); // no thread to spare
+        }
+    }
+    work(0, rows / threads);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 void TktStringGrid::SortBy(const TktGridSortItems& ASortItems) {
@@ -55,29 +76,23 @@ void TktStringGrid::SortBy(const TktGridSortItems& ASortItems) {
         };
         KeyColumn column{item.Col, item.SortDirection == sdDescending, comparer(), {}};
         column.keys.resize(size_t(dataRows));
-        // Keys by the locale (collation, natural order) cost most of a long sort: the rows are
-        // shared out among a few threads, each with a comparer of its own.
-        const auto fill = [&](int first, int end) {
+        // Each thread with a comparer of its own: a collator serves one thread at a time.
+        shareRows(dataRows, [&](int first, int end) {
             const TCellComparer own = comparer();
             for (int row = first; row < end; ++row)
                 column.keys[size_t(row)] = own.key(Cells(item.Col, row + 1));
-        };
-        const int threads =
-            dataRows < kParallelKeyRows
-                ? 1
-                : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxKeyThreads);
-        std::vector<std::thread> helpers;
-        for (int t = 1; t < threads; ++t) {
-            const int first = dataRows * t / threads, end = dataRows * (t + 1) / threads;
-            try {
-                helpers.emplace_back(fill, first, end);
-            } catch (const std::system_error&) {
-                fill(first, end); // no thread to spare
-            }
+        });
+        // Plain ASCII texts in natural order have keys of their own; beside other texts they need
+        // the locale's keys as well.
+        const auto isPlain = [](const TCellKey& key) { return key.plain; };
+        if (std::any_of(column.keys.begin(), column.keys.end(), isPlain) &&
+            !std::all_of(column.keys.begin(), column.keys.end(), isPlain)) {
+            shareRows(dataRows, [&](int first, int end) {
+                const TCellComparer own = comparer();
+                for (int row = first; row < end; ++row)
+                    own.addCollatedKey(column.keys[size_t(row)]);
+            });
         }
-        fill(0, dataRows / threads);
-        for (std::thread& helper : helpers)
-            helper.join();
         columns.push_back(std::move(column));
     }
     std::vector<int> order(static_cast<size_t>(dataRows));

@@ -3,7 +3,10 @@
 
 #include "print_qt.h"
 
+#include <QCollator>
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace zentavo;
 
@@ -79,6 +82,39 @@ TEST(CellCompare, LocaleSeparatorsAndDates) {
     // Natural order holds in the C locale too, whose own collator knows no numbers or case.
     EXPECT_EQ(compareCells(ssNatural, "Scan 10", "scan 2", QLocale::c()), 1);
     EXPECT_EQ(compareCells(ssNatural, "cover", "Scan 1", QLocale::c()), -1);
+}
+
+// Plain ASCII texts get their natural-order keys without the collator where the locale orders them
+// character by character; the order stays the collator's (numbers by value, case ignored, ties by
+// the exact text) in such locales, in those with letters of two characters, and beside texts that
+// are not plain ASCII.
+TEST(CellCompare, NaturalOrderOfPlainTextsIsTheCollators) {
+    EXPECT_TRUE(TNaturalAsciiKeys::forLocale(QLocale("en_US")));
+    EXPECT_FALSE(TNaturalAsciiKeys::forLocale(QLocale("cs_CZ"))); // "ch" is a letter there
+    const QString alphabet = QStringLiteral("aAbBcChHiIsSzZ 00129._-~'\u00e9\u0416");
+    std::mt19937 random(7);
+    const auto pick = [&](QString text, int length) {
+        while (text.size() < length)
+            text += alphabet[int(random() % unsigned(alphabet.size()))];
+        return text;
+    };
+    for (const char* name : {"en_US", "de_DE", "tr_TR", "sv_SE", "uk_UA", "cs_CZ", "da_DK"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        const TCellComparer natural(ssNatural, locale);
+        for (int i = 0; i < 3000; ++i) {
+            const QString a = pick({}, int(random() % 8));
+            const QString b = pick(a.left(int(random() % 8)), int(random() % 8));
+            int expected = collator.compare(a, b);
+            if (expected == 0)
+                expected = QString::compare(a, b);
+            expected = expected < 0 ? -1 : (expected > 0 ? 1 : 0);
+            ASSERT_EQ(natural.compare(a, b), expected)
+                << name << " '" << a.toStdString() << "' '" << b.toStdString() << "'";
+        }
+    }
 }
 
 TEST(CellCompare, ExtendedRulesDropPrefixAndSuffixAndTakeMoreTruths) {

@@ -120,29 +120,33 @@ TEST(StringGrid, NaturalOrderSortsNamesAsPeopleRead) {
 }
 
 // A long column's keys are made on several threads; the order is the one the comparison gives,
-// equal texts in their former order.
+// equal texts in their former order, whether all names are plain ASCII or some are not.
 TEST(StringGrid, LongColumnsSortAsTheComparisonSays) {
-    QList<QStringList> rows;
-    QStringList texts;
-    for (int i = 0; i < 21000; ++i) {
-        const QString text = QStringLiteral("%1 file_%2.TXT")
-                                 .arg(i % 3 ? QStringLiteral("Scan") : QStringLiteral("scan"))
-                                 .arg((i * 7919) % 4000);
-        rows.append({text, QString::number(i)});
-        texts.append(text);
+    for (const QString& other :
+         {QStringLiteral("scan"), QStringLiteral("\u0421\u043a\u0430\u043d")}) {
+        QList<QStringList> rows;
+        QStringList texts;
+        for (int i = 0; i < 21000; ++i) {
+            const QString text = QStringLiteral("%1 file_%2.TXT")
+                                     .arg(i % 3 ? QStringLiteral("Scan") : other)
+                                     .arg((i * 7919) % 4000);
+            rows.append({text, QString::number(i)});
+            texts.append(text);
+        }
+        TktStringGrid grid(2);
+        fill(grid, rows);
+        grid.OnGetColFormat = [](int, TSortStyle& style, QString&, QString&) { style = ssNatural; };
+        grid.SortBy("0");
+        std::vector<int> order(size_t(texts.size()));
+        std::iota(order.begin(), order.end(), 0);
+        const TCellComparer natural(ssNatural);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return natural.compare(texts[a], texts[b]) < 0; });
+        QStringList expected;
+        for (const int i : order)
+            expected.append(QString::number(i));
+        EXPECT_EQ(column(grid, 1), expected) << other.toStdString();
     }
-    TktStringGrid grid(2);
-    fill(grid, rows);
-    grid.OnGetColFormat = [](int, TSortStyle& style, QString&, QString&) { style = ssNatural; };
-    grid.SortBy("0");
-    std::vector<int> order(size_t(texts.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return compareCells(ssNatural, texts[a], texts[b]) < 0; });
-    QStringList expected;
-    for (const int i : order)
-        expected.append(QString::number(i));
-    EXPECT_EQ(column(grid, 1), expected);
 }
 
 TEST(StringGrid, SortByTextErrorsAndUnsort) {
