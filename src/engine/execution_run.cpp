@@ -82,10 +82,11 @@ private:
     };
 
     // The entries that open a file's part of the log, written when the file's first entry is.
+    // The paths stay where they are (the list, the file's plan) until the entries are written.
     struct FileHeader {
         int Index = -1;
-        QString Source;
-        QString Target; // empty: no target entry
+        const QString* Source = nullptr;
+        const QString* Target = nullptr; // none or empty: no target entry
     };
 
     QString now() const;
@@ -112,7 +113,7 @@ private:
     // The file no longer holds its source name: the files waiting for it go now, and those
     // waiting for them after them. False when one of them asked the run to stop.
     bool release(int index);
-    void beginFile(int index, const QString& source, const QString& target);
+    void beginFile(int index, const QString& source, const QString* target = nullptr);
     void writeHeader();
     void remark(const QString& value);
     void testSettled(int index, bool moves);
@@ -168,18 +169,18 @@ void TExecutionRun::fail(const QString& message) {
     m_log.error(message);
 }
 
-void TExecutionRun::beginFile(int index, const QString& source, const QString& target) {
+void TExecutionRun::beginFile(int index, const QString& source, const QString* target) {
     m_header.Index = index;
-    m_header.Source = source;
+    m_header.Source = &source;
     m_header.Target = target;
 }
 
 void TExecutionRun::writeHeader() {
     if (m_header.Index < 0)
         return;
-    m_log.fileEntry(QStringLiteral("Source"), m_header.Index + 1, m_header.Source);
-    if (!m_header.Target.isEmpty())
-        m_log.fileEntry(QStringLiteral("Target"), m_header.Index + 1, m_header.Target);
+    m_log.fileEntry(QStringLiteral("Source"), m_header.Index + 1, *m_header.Source);
+    if (m_header.Target && !m_header.Target->isEmpty())
+        m_log.fileEntry(QStringLiteral("Target"), m_header.Index + 1, *m_header.Target);
     m_header.Index = -1;
 }
 
@@ -359,7 +360,7 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     const bool withSteps = this->withSteps();
     m_result.CurrentError.clear();
     const QString& source = files[i];
-    beginFile(i, source, QString());
+    beginFile(i, source);
     if (plan.Failure) {
         writeHeader();
         std::rethrow_exception(plan.Failure);
@@ -391,7 +392,7 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
         return true;
     }
     if (target != source)
-        m_header.Target = target;
+        m_header.Target = &target;
     // A file whose target is the name of another file of the run that has yet to move waits for
     // it; one that would wait for itself closes a cycle. Copies leave their sources where they
     // are, so only a moving run makes room.
@@ -557,8 +558,9 @@ TExecutionRun::FileOutcome TExecutionRun::processTarget(int index, const QString
 TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& source,
                                                       const QString& target, bool move,
                                                       bool sameFile, const TPlannedName* native) {
-    const QString folder = platform::extractFilePath(target);
-    if (!folder.isEmpty() && folder != m_checkedFolder) {
+    const QStringView folderPart = platform::filePathPart(target);
+    if (!folderPart.isEmpty() && folderPart != m_checkedFolder) {
+        const QString folder = folderPart.toString();
         if (!platform::isFolder(folder)) {
             // The composed part of the path is already free of blanks next to a delimiter, and
             // the given part is used exactly as it is.
@@ -793,6 +795,8 @@ bool TExecutionRun::release(int index) {
         return !m_stopRun;
     std::vector<int> released;
     m_order.settle(index, released);
+    if (released.empty())
+        return !m_stopRun;
     std::deque<int> work(released.begin(), released.end());
     const QStringList& files = m_project.FileList();
     while (!work.empty() && !m_stopRun) {
@@ -800,7 +804,7 @@ bool TExecutionRun::release(int index) {
         work.pop_front();
         const QString target = m_waitingTargets.take(waiter);
         m_result.CurrentError.clear();
-        beginFile(waiter, files[waiter], target);
+        beginFile(waiter, files[waiter], &target);
         writeHeader();
         handOverLogs();
         finishFile(processTarget(waiter, files[waiter], target));

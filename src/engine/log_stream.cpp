@@ -89,9 +89,32 @@ void TLogStream::writeBytes(const QByteArray& bytes) {
 }
 
 void TLogStream::writeLine(std::initializer_list<QStringView> parts) {
+    // The room for the whole line is made once; a part with a surrogate, which is rare, ends the
+    // quick way and the line goes on part by part.
+    qsizetype room = 2;
     for (const QStringView part : parts)
-        platform::appendUtf8(m_buffer, part);
-    m_buffer += "\r\n";
+        room += part.size() * 3;
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + room);
+    char* p = m_buffer.data() + start;
+    auto part = parts.begin();
+    qsizetype done = 0;
+    for (; part != parts.end(); ++part) {
+        done = platform::writeUtf8UpToSurrogate(p, *part);
+        if (done < part->size())
+            break;
+    }
+    if (part == parts.end()) {
+        *p++ = '\r';
+        *p++ = '\n';
+        m_buffer.resize(p - m_buffer.constData());
+    } else {
+        m_buffer.resize(p - m_buffer.constData());
+        platform::appendUtf8(m_buffer, part->mid(done));
+        while (++part != parts.end())
+            platform::appendUtf8(m_buffer, *part);
+        m_buffer += "\r\n";
+    }
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
 }

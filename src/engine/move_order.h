@@ -50,8 +50,14 @@ private:
 
     int rootOf(int index);
 
+    // Builds the table of the sources by name.
+    void buildIndex();
+
     const QStringList& m_sources;
-    QHash<QString, int> m_bySource;
+    // The sources by name, open addressing: each slot holds the low half of the name's hash and
+    // the list index + 1 (0: empty). A look-up of a name no file has, the usual case, reads one
+    // or two slots of this flat array and compares no text.
+    std::vector<std::uint64_t> m_bySource;
     std::vector<State> m_state;
     std::vector<int> m_waitsFor; // the file each waiting file waits for (compressed to its root)
     QHash<int, std::vector<int>> m_waiters;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_name.h"
 
+#include "platform/ascii_run.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -104,8 +106,9 @@ QByteArray encodeFileName(QStringView name) {
     // are written into room made once and the array is cut to what was written.
     const qsizetype n = name.size();
     QByteArray out(n * 3, Qt::Uninitialized);
-    char* o = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
+    const qsizetype ascii = narrowAsciiRun(out.data(), name.utf16(), n);
+    char* o = out.data() + ascii;
+    for (qsizetype i = ascii; i < n; ++i) {
         const char16_t c = name[i].unicode();
         if (c == 0)
             return {};
@@ -140,7 +143,12 @@ bool isEncodableFileName(QStringView name) {
 }
 
 bool hasEscapedBytes(QStringView name) {
-    for (qsizetype i = 0; i < name.size(); ++i) {
+    // Escapes are surrogates; a text without any, the usual case, is told by one quick pass.
+    const char16_t* units = name.utf16();
+    qsizetype first = 0;
+    while (first < name.size() && (units[first] & 0xF800) != 0xD800)
+        ++first;
+    for (qsizetype i = first; i < name.size(); ++i) {
         const QChar c = name[i];
         if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
             ++i;

@@ -68,6 +68,15 @@ QString extractFilePath(const QString& path) {
     return pos < 0 ? QString() : path.left(pos + 1);
 }
 
+QStringView filePathPart(QStringView path) {
+    // A plain loop: a run asks this for every file, and Qt's search takes the way of a text.
+    const char16_t* units = path.utf16();
+    qsizetype end = path.size();
+    while (end > 0 && units[end - 1] != kDelimiter)
+        --end;
+    return path.left(end);
+}
+
 QString extractFileName(const QString& path) {
     return path.mid(path.lastIndexOf(kDelimiter) + 1);
 }

@@ -36,6 +36,8 @@ QString joinPath(const QString& folder, const QString& name);
 
 // The folder part of a path including its trailing delimiter ("" when the path has none).
 QString extractFilePath(const QString& path);
+// The same part as a view into the path, for callers that only compare it.
+QStringView filePathPart(QStringView path);
 
 // The name after the last delimiter (the whole path when it has none).
 QString extractFileName(const QString& path);

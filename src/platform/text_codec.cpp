@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_codec.h"
 
+#include "platform/ascii_run.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
@@ -92,14 +94,11 @@ QByteArray encodeText(QStringView text, TextEncoding encoding, bool withMark) {
     return out;
 }
 
-void appendUtf8(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    // Three bytes is the most one UTF-16 unit outside a surrogate pair takes.
-    out.resize(start + text.size() * 3);
-    char* p = out.data() + start;
+qsizetype writeUtf8UpToSurrogate(char*& p, QStringView text) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
-    qsizetype i = 0;
+    qsizetype i = narrowAsciiRun(p, units, n);
+    p += i;
     for (; i < n; ++i) {
         const char16_t c = units[i];
         if (c < 0x80) {
@@ -115,9 +114,18 @@ void appendUtf8(QByteArray& out, QStringView text) {
             *p++ = char(0x80 | (c & 0x3F));
         }
     }
+    return i;
+}
+
+void appendUtf8(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    // Three bytes is the most one UTF-16 unit outside a surrogate pair takes.
+    out.resize(start + text.size() * 3);
+    char* p = out.data() + start;
+    const qsizetype done = writeUtf8UpToSurrogate(p, text);
     out.resize(p - out.constData());
-    if (i < n)
-        out.append(text.mid(i).toUtf8());
+    if (done < text.size())
+        out.append(text.mid(done).toUtf8());
 }
 
 bool isValidUtf8(QByteArrayView bytes) {

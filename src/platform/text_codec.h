@@ -38,6 +38,11 @@ QByteArray encodeText(QStringView text, TextEncoding encoding, bool withMark);
 // without a temporary array for the usual text. Never fails.
 void appendUtf8(QByteArray& out, QStringView text);
 
+// Writes the text in UTF-8 at p, which has room for three bytes per code unit, up to its first
+// surrogate (a pair or an unpaired half, which appendUtf8 follows Qt's rules for); advances p
+// past what it wrote and returns the number of code units written.
+qsizetype writeUtf8UpToSurrogate(char*& p, QStringView text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or truncated
 // sequences). The empty sequence is valid.
 bool isValidUtf8(QByteArrayView bytes);

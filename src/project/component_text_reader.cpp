@@ -51,6 +51,14 @@ public:
     int line() const { return m_line; }
     qsizetype pos() const { return m_pos; }
     void advance() { ++m_pos; }
+    // Moves the cursor to the next of the three characters, or to the end of the text. Callers
+    // name the line-end characters among them, so that the line count stays right.
+    void skipToAnyOf(char16_t a, char16_t b, char16_t c) {
+        const char16_t* units = m_text.utf16();
+        const qsizetype n = m_text.size();
+        while (m_pos < n && units[m_pos] != a && units[m_pos] != b && units[m_pos] != c)
+            ++m_pos;
+    }
 
     void skipBlanks() {
         while (!atEnd()) {
@@ -129,6 +137,7 @@ void readQuotedRun(Scanner& s, QStringView text, QString& out) {
     s.advance();
     qsizetype runStart = s.pos();
     for (;;) {
+        s.skipToAnyOf(u'\'', u'\r', u'\n');
         if (s.atEnd() || s.peek() == u'\r' || s.peek() == u'\n') {
             s.fail(QStringLiteral("expected the closing apostrophe of a string"));
         }

@@ -22,18 +22,19 @@ QStringList splitListText(QStringView text, bool* joined) {
     bool canonical = true;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const char16_t* units = text.utf16();
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            list.append(text.mid(start, i - start).toString());
-            const bool crlf = c == u'\r' && i + 1 < n && text[i + 1] == u'\n';
-            canonical = canonical && crlf;
-            i += crlf ? 2 : 1;
-            start = i;
-        } else {
+        // Project lists run to 100,000 entries: the search for the line end is a plain loop.
+        while (i < n && units[i] != u'\r' && units[i] != u'\n')
             ++i;
-        }
+        if (i == n)
+            break;
+        list.append(text.mid(start, i - start).toString());
+        const bool crlf = units[i] == u'\r' && i + 1 < n && units[i + 1] == u'\n';
+        canonical = canonical && crlf;
+        i += crlf ? 2 : 1;
+        start = i;
     }
     if (start < n) {
         list.append(text.mid(start).toString());

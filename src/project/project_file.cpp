@@ -174,8 +174,10 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
 
 bool TZentavoProject::refuseUnkeepableFiles() {
     const auto unkeepable = [](const QString& entry) {
-        for (const QChar c : entry) {
-            if (c == u'\t' || c.isSurrogate() || c.unicode() == 0) {
+        const char16_t* units = entry.utf16();
+        for (qsizetype i = 0; i < entry.size(); ++i) {
+            const char16_t c = units[i];
+            if (c == u'\t' || (c & 0xF800) == 0xD800 || c == 0) {
                 return !platform::listEntryRefusal(entry).isEmpty();
             }
         }

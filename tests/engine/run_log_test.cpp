@@ -77,6 +77,39 @@ TEST(LogFile, NewLogsByteForByte) {
                                            xml.entries(true) + "</ExecutionLog>\r\n");
 }
 
+// A line is encoded into room made once for all its parts; a part with a surrogate, paired or
+// not, wherever it stands, gives the bytes Qt gives.
+TEST(LogFile, LinesOfAnyTextAreWrittenAsUtf8) {
+    TestDir dir;
+    const QString path = dir.file("lines.log");
+    const QString pair = QStringLiteral(u"\U0001F3B5");
+    const QString half(QChar(0xDC80));
+    const std::vector<std::vector<QString>> lines = {
+        {"Source1", ": ", "/a/IMG_0001.JPG"},
+        {"T", ": ", "é/" + pair + "/x", "tail"},
+        {half, "b", "c" + half + "d"},
+        {"", "", ""},
+    };
+    QByteArray expected;
+    {
+        TLogStream log;
+        log.open(path, false);
+        for (const auto& parts : lines) {
+            if (parts.size() == 3)
+                log.writeLine({parts[0], parts[1], parts[2]});
+            else
+                log.writeLine({parts[0], parts[1], parts[2], parts[3]});
+            expected += parts[0].toUtf8() + parts[1].toUtf8() + parts[2].toUtf8() +
+                        (parts.size() == 4 ? parts[3].toUtf8() : QByteArray()) + "\r\n";
+        }
+        log.close();
+    }
+    QByteArray written = dir.read("lines.log");
+    if (written.startsWith(kBom))
+        written.remove(0, kBom.size());
+    EXPECT_EQ(written, expected);
+}
+
 TEST(LogFile, AppendingKeepsEarlierRuns) {
     LogRun text(0, true);
     text.run(); // the file did not exist: created without a byte-order mark

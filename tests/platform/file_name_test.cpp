@@ -63,6 +63,21 @@ TEST(FileName, TextThatNamesNoFileGivesNoBytes) {
     EXPECT_FALSE(hasEscapedBytes(QString::fromUtf8("\xF0\x9F\x98\x80")));
 }
 
+// ASCII runs are copied four units at a time: what follows a run, wherever it starts, is still
+// encoded, escaped or refused as on its own.
+TEST(FileName, EveryUnitAfterAnAsciiRunIsSeen) {
+    for (int at = 0; at < 10; ++at) {
+        QString name(10, u'a');
+        name[at] = QChar(0x00E9);
+        EXPECT_EQ(encodeFileName(name), name.toUtf8()) << at;
+        name[at] = QChar(0xDCFF);
+        EXPECT_EQ(encodeFileName(name), QByteArray(10, 'a').replace(at, 1, "\xFF")) << at;
+        EXPECT_TRUE(hasEscapedBytes(name)) << at;
+        name[at] = QChar(0);
+        EXPECT_TRUE(encodeFileName(name).isEmpty()) << at;
+    }
+}
+
 TEST(FileName, ListEntriesRefuseLineBreaksTabsAndWhatNamesNoFile) {
     EXPECT_EQ(listEntryRefusal(u"/d/caf\u00e9 <a> * ?.txt"), "");
     EXPECT_EQ(listEntryRefusal(units({u'/', 0xDCE9})), "");

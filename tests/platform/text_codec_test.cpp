@@ -12,8 +12,13 @@ TEST(TextCodec, ByteOrderMarks) {
         QString text;
     };
     const Row rows[] = {
-        {QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9"), TextEncoding::Utf8, QStringLiteral(u"café")},
-        {QByteArray("\xFF\xFE" "a\0b\0", 6), TextEncoding::Utf16LE, QStringLiteral("ab")},
+        {QByteArray("\xEF\xBB\xBF"
+                    "caf\xC3\xA9"),
+         TextEncoding::Utf8, QStringLiteral(u"café")},
+        {QByteArray("\xFF\xFE"
+                    "a\0b\0",
+                    6),
+         TextEncoding::Utf16LE, QStringLiteral("ab")},
         {QByteArray("\xFE\xFF\0a\0b", 6), TextEncoding::Utf16BE, QStringLiteral("ab")},
         {QByteArray("caf\xC3\xA9"), TextEncoding::Ansi, QStringLiteral(u"café")},
         {QByteArray("caf\xE9"), TextEncoding::Ansi, QStringLiteral(u"café")},
@@ -29,7 +34,7 @@ TEST(TextCodec, ByteOrderMarks) {
 
 TEST(TextCodec, Utf8Validity) {
     EXPECT_TRUE(isValidUtf8("plain"));
-    EXPECT_TRUE(isValidUtf8("\xF0\x9F\x8E\xB5")); // U+1F3B5
+    EXPECT_TRUE(isValidUtf8("\xF0\x9F\x8E\xB5"));  // U+1F3B5
     EXPECT_FALSE(isValidUtf8("\xC0\xAF"));         // overlong "/"
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));     // surrogate
     EXPECT_FALSE(isValidUtf8("\xE2\x82"));         // truncated
@@ -45,8 +50,11 @@ TEST(TextCodec, Windows1252RoundTripAndReplacement) {
 }
 
 TEST(TextCodec, EncodeWithMarks) {
-    EXPECT_EQ(encodeText(u"a", TextEncoding::Utf8, true), QByteArray("\xEF\xBB\xBF" "a"));
-    EXPECT_EQ(encodeText(u"a", TextEncoding::Utf16LE, true), QByteArray("\xFF\xFE" "a\0", 4));
+    EXPECT_EQ(encodeText(u"a", TextEncoding::Utf8, true), QByteArray("\xEF\xBB\xBF"
+                                                                     "a"));
+    EXPECT_EQ(encodeText(u"a", TextEncoding::Utf16LE, true), QByteArray("\xFF\xFE"
+                                                                        "a\0",
+                                                                        4));
     EXPECT_EQ(encodeText(u"a", TextEncoding::Utf16BE, false), QByteArray("\0a", 2));
 }
 
@@ -65,5 +73,15 @@ TEST(TextCodec, AppendUtf8MatchesQt) {
         QByteArray out("prefix");
         appendUtf8(out, text);
         EXPECT_EQ(out, "prefix" + text.toUtf8()) << text.toStdString();
+    }
+    // ASCII runs are copied four units at a time: a break anywhere in them is still seen.
+    for (const char16_t unit : {char16_t(0), char16_t(0xE9), high, low}) {
+        for (int at = 0; at < 10; ++at) {
+            QString text(10, u'a');
+            text[at] = QChar(unit);
+            QByteArray out;
+            appendUtf8(out, text);
+            EXPECT_EQ(out, text.toUtf8()) << at;
+        }
     }
 }

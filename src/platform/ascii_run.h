@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Most paths and names are plain ASCII. The encoders copy such a run several code units at a time
+// and leave the rest of the text to their general loops.
+namespace zentavo::platform {
+
+// Copies the leading run of code units from U+0001 to U+007F of in[0..n) to out as bytes (out
+// has room for n bytes) and returns the length of that run. U+0000 ends the run, so that callers
+// that refuse it see it in their own loop.
+inline qsizetype narrowAsciiRun(char* out, const char16_t* in, qsizetype n) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight units at a time: every one must be non-zero and below 0x80; the low bytes are then
+    // the ASCII bytes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, highBits), zero);
+        const __m128i good = _mm_andnot_si128(_mm_cmpeq_epi16(units, zero), ascii);
+        if (_mm_movemask_epi8(good) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(units, units));
+    }
+#endif
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, in + i, sizeof units);
+        const std::uint64_t high = units & 0xFF80FF80FF80FF80ull;
+        const std::uint64_t zero = (units - 0x0001000100010001ull) & ~units & 0x8000800080008000ull;
+        if (high | zero)
+            break;
+        out[i] = char(units);
+        out[i + 1] = char(units >> 16);
+        out[i + 2] = char(units >> 32);
+        out[i + 3] = char(units >> 48);
+    }
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == 0 || c >= 0x80)
+            break;
+        out[i] = char(c);
+    }
+    return i;
+}
+
+} // namespace zentavo::platform
