@@ -35,10 +35,39 @@ void TTabSeparatedOutput::appendCell(const QString& cell) {
     platform::appendUtf8(m_buffer, shown);
 }
 
-void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
+bool TTabSeparatedOutput::appendRowQuickly(std::span<const QString> cells) {
+    qsizetype room = qsizetype(cells.size());
+    for (const QString& cell : cells)
+        room += cell.size() * 3;
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + room);
+    char* const begin = m_buffer.data();
+    char* p = begin + start;
     for (size_t i = 0; i < cells.size(); ++i) {
-        appendCell(cells[i]);
-        m_buffer += i + 1 < cells.size() ? '\t' : '\n';
+        char* const cell = p;
+        if (platform::writeUtf8UpToSurrogate(p, cells[i]) < cells[i].size())
+            return false;
+        // In UTF-8 these bytes stand only for themselves, so they are replaced after encoding.
+        for (char* c = cell; c < p; ++c) {
+            if (breaksLine(char16_t(*c)))
+                *c = ' ';
+        }
+        *p++ = i + 1 < cells.size() ? '\t' : '\n';
+    }
+    m_buffer.resize(p - begin);
+    return true;
+}
+
+void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
+    // A row is encoded into room made once; one with a surrogate, which is rare, is written
+    // again cell by cell.
+    const qsizetype start = m_buffer.size();
+    if (!appendRowQuickly(cells)) {
+        m_buffer.resize(start);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            appendCell(cells[i]);
+            m_buffer += i + 1 < cells.size() ? '\t' : '\n';
+        }
     }
     if (m_buffer.size() >= kChunk)
         flush();

@@ -4,7 +4,9 @@
 #include "engine/log_stream.h"
 #include "platform/xml_text.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace zentavo {
 
@@ -48,19 +50,35 @@ void TExecutionLog::entry(const QString& tag, const QString& value) {
 }
 
 void TExecutionLog::fileEntry(const QString& tag, int number, const QString& value) {
+    if (!m_screen && !m_file)
+        return; // a test run keeps no log
     if (m_screen || !m_file || m_fileIsXml || number < 0) {
         entry(tag + QString::number(number), value);
         return;
     }
-    // Every file writes these, so the text form is put together without temporary strings.
-    char16_t digits[12];
-    char16_t* const end = std::end(digits);
-    char16_t* p = end;
+    // Every file writes these, so the text form is put together without temporary strings; the
+    // tags are short ASCII words, written with the number as bytes.
+    char head[48];
+    char* const end = std::end(head);
+    char* p = end;
+    *--p = ' ';
+    *--p = ':';
     do {
-        *--p = char16_t(u'0' + number % 10);
+        *--p = char('0' + number % 10);
         number /= 10;
     } while (number != 0);
-    m_file->writeLine({tag, QStringView(p, end), u": ", value});
+    const qsizetype tagRoom = p - head;
+    const bool asciiTag =
+        tag.size() <= tagRoom &&
+        std::all_of(tag.cbegin(), tag.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!asciiTag) {
+        m_file->writeLine({tag, QString::fromLatin1(p, end - p), value});
+        return;
+    }
+    p -= tag.size();
+    for (qsizetype i = 0; i < tag.size(); ++i)
+        p[i] = char(tag[i].unicode());
+    m_file->writeLine(std::string_view(p, size_t(end - p)), value);
 }
 
 void TExecutionLog::xmlLine(const QString& line) {

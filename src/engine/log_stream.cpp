@@ -119,6 +119,21 @@ void TLogStream::writeLine(std::initializer_list<QStringView> parts) {
         flushBuffer();
 }
 
+void TLogStream::writeLine(std::string_view asciiHead, QStringView text) {
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + qsizetype(asciiHead.size()) + text.size() * 3 + 2);
+    char* p = m_buffer.data() + start;
+    std::memcpy(p, asciiHead.data(), asciiHead.size());
+    p += asciiHead.size();
+    const qsizetype done = platform::writeUtf8UpToSurrogate(p, text);
+    m_buffer.resize(p - m_buffer.constData());
+    if (done < text.size())
+        platform::appendUtf8(m_buffer, text.mid(done));
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= kBufferSize)
+        flushBuffer();
+}
+
 void TLogStream::fileBoundary() {
     if (++m_filesSinceHandOver < kHandOverFiles && !m_sinceHandOver.hasExpired(kHandOverMs))
         return;

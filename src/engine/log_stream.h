@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <initializer_list>
+#include <string_view>
 
 // A log file owned by one run: UTF-8 lines ending in CR LF, written through the run's own buffer
 // so that a full disk or an I/O error is reported by the write that meets it, never lost. The
@@ -49,6 +50,8 @@ public:
     void writeLine(QStringView line) { writeLine({line}); }
     // The parts one after the other in UTF-8, followed by CR LF. Throws EngineError.
     void writeLine(std::initializer_list<QStringView> parts);
+    // A line of ASCII bytes followed by a text: the form of the entries every file writes.
+    void writeLine(std::string_view asciiHead, QStringView text);
     // Called before the run touches the next file: hands the buffered lines to the system when
     // kHandOverFiles files or kHandOverMs milliseconds have passed since it last did. Throws
     // EngineError when they cannot be written.

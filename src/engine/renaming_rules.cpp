@@ -83,6 +83,8 @@ TNewName TRenamingRules::ComputeNewName(int fileIndex, const QString& sourcePath
     result.InitialExtension = parts.Extension;
     const TActionFile file{fileIndex, parts.Name, parts.Extension, sourcePath, &m_folders};
     TFileTagCache tags;
+    if (withSteps)
+        result.Steps.reserve(qsizetype(m_filenameActions.size() + m_extensionActions.size()));
     result.Name = std::move(parts.Name);
     result.Extension = std::move(parts.Extension);
     if (!runList(m_filenameActions, false, m_breakOnError, result.Name, file, tags, result,

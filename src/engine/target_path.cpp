@@ -75,8 +75,20 @@ QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
 }
 
 QString incorrectPathWarning(const QString& targetPath) {
-    const QString doubled(2, platform::pathDelimiter());
-    if (targetPath.count(QLatin1Char(':')) >= 2 || targetPath.count(doubled) >= 2)
+    // Every target of a test run is looked at: one pass counts the colons and the doubled
+    // delimiters (overlapping pairs counted, as in "///").
+    const char16_t delimiter = platform::pathDelimiter().unicode();
+    const char16_t* units = QStringView(targetPath).utf16();
+    const qsizetype n = targetPath.size();
+    int colons = 0;
+    int doubled = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] == u':')
+            ++colons;
+        else if (units[i] == delimiter && i + 1 < n && units[i + 1] == delimiter)
+            ++doubled;
+    }
+    if (colons >= 2 || doubled >= 2)
         return QStringLiteral("Incorrect path.");
     return QString();
 }

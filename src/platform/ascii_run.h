@@ -54,4 +54,30 @@ inline qsizetype narrowAsciiRun(char* out, const char16_t* in, qsizetype n) {
     return i;
 }
 
+// True when the text holds a tab, U+0000 or a surrogate: the units for which a list entry must
+// be looked at closely. Eight units at a time.
+inline bool holdsTabNulOrSurrogate(const char16_t* in, qsizetype n) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tab = _mm_set1_epi16(short(u'\t'));
+    const __m128i surrogateBits = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, zero), _mm_cmpeq_epi16(units, tab)),
+                         _mm_cmpeq_epi16(_mm_and_si128(units, surrogateBits), surrogate));
+        if (_mm_movemask_epi8(found) != 0)
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == u'\t' || c == 0 || (c & 0xF800) == 0xD800)
+            return true;
+    }
+    return false;
+}
+
 } // namespace zentavo::platform

@@ -4,6 +4,7 @@
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
+#include "platform/ascii_run.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
 #include "platform/safe_write.h"
@@ -174,14 +175,8 @@ void TZentavoProject::LoadFromData(QByteArrayView bytes, const QString& AFileNam
 
 bool TZentavoProject::refuseUnkeepableFiles() {
     const auto unkeepable = [](const QString& entry) {
-        const char16_t* units = entry.utf16();
-        for (qsizetype i = 0; i < entry.size(); ++i) {
-            const char16_t c = units[i];
-            if (c == u'\t' || (c & 0xF800) == 0xD800 || c == 0) {
-                return !platform::listEntryRefusal(entry).isEmpty();
-            }
-        }
-        return false;
+        return platform::holdsTabNulOrSurrogate(QStringView(entry).utf16(), entry.size()) &&
+               !platform::listEntryRefusal(entry).isEmpty();
     };
     QStringList& files = mutableList(TProjectListKind::Files);
     if (std::none_of(files.cbegin(), files.cend(), unkeepable)) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real zentavo binary started as a process on temporary folders.
+#include "app/tsv_output.h"
 #include "common/raw_tree.h"
 #include "common/temp_dir.h"
 #include "platform/file_name.h"
 #include "project/rule_presets.h"
 #include "project/zentavo_project.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -276,6 +278,34 @@ TEST(BatchMode, DryRunPrintsRowsAndTouchesNothing) {
     EXPECT_EQ(failed.exitCode, 2);
     EXPECT_FALSE(failed.err.isEmpty());
     EXPECT_TRUE(failed.out.isEmpty());
+}
+
+// Rows are encoded into room made once; a row with a surrogate goes cell by cell. Either way
+// each cell stays on its line and keeps its text.
+TEST(TabSeparatedOutput, CellsStayOnTheirLineWithTheirText) {
+    const QString pair = QStringLiteral(u"\U0001F3B5");
+    const QString half(QChar(0xDC80));
+    const std::vector<std::vector<QString>> rows = {
+        {"1", "/a/IMG_0001.JPG", "", "", ""},
+        {"tab\there", "line\r\nbreak", "é/Я", "", "end\n"},
+        {"2", "/a/" + pair + "\tx", "", half, "é"},
+    };
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QTextStream out(&device);
+    QByteArray expected;
+    {
+        TTabSeparatedOutput lines(out);
+        for (const auto& row : rows) {
+            lines.writeRow(row);
+            for (size_t i = 0; i < row.size(); ++i) {
+                QString shown = row[i];
+                shown.replace('\t', ' ').replace('\r', ' ').replace('\n', ' ');
+                expected += shown.toUtf8() + (i + 1 < row.size() ? "\t" : "\n");
+            }
+        }
+    }
+    EXPECT_EQ(device.data(), expected);
 }
 
 TEST(BatchMode, DryRunExportsItsRows) {

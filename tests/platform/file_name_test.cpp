@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ascii_run.h"
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
@@ -75,6 +76,17 @@ TEST(FileName, EveryUnitAfterAnAsciiRunIsSeen) {
         EXPECT_TRUE(hasEscapedBytes(name)) << at;
         name[at] = QChar(0);
         EXPECT_TRUE(encodeFileName(name).isEmpty()) << at;
+    }
+    const auto holds = [](const QString& text) {
+        return holdsTabNulOrSurrogate(QStringView(text).utf16(), text.size());
+    };
+    EXPECT_FALSE(holds(QString(19, u'a') + QChar(0xE9) + QChar(0xD7FF) + QChar(0xE000)));
+    for (const char16_t unit : {char16_t(0), char16_t(u'\t'), char16_t(0xD800), char16_t(0xDFFF)}) {
+        for (int at = 0; at < 19; ++at) {
+            QString text(19, u'a');
+            text[at] = QChar(unit);
+            EXPECT_TRUE(holds(text)) << at;
+        }
     }
 }
 
