@@ -49,10 +49,12 @@ ssize_t readFully(int fd, char* data, size_t size) {
 
 } // namespace
 
-std::optional<FileIdentity> fileIdentityOf(int fd) {
+std::optional<FileIdentity> fileIdentityOf(int fd, unsigned* permissions) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
+    if (permissions)
+        *permissions = unsigned(st.st_mode & 07777);
     return identityFrom(st);
 }
 

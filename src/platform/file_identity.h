@@ -19,8 +19,9 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// The identity of the file open as fd; nothing when it cannot be read.
-std::optional<FileIdentity> fileIdentityOf(int fd);
+// The identity of the file open as fd; nothing when it cannot be read. permissions, when given,
+// gets the file's permission bits (when the identity is read).
+std::optional<FileIdentity> fileIdentityOf(int fd, unsigned* permissions = nullptr);
 // The identity of the entry at the path, links not followed; nothing when it is missing or not a
 // regular file.
 std::optional<FileIdentity> fileIdentity(const QString& path);

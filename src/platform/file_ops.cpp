@@ -180,20 +180,28 @@ bool attributeNotKept(int code) {
 }
 
 // The source's permission bits and times on the copy, which is synced to disk when asked. A
-// failure other than a file system that keeps no such attribute fails the copy.
-FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code) {
+// failure other than a file system that keeps no such attribute fails the copy. With identity
+// given, the copy's identity is read once its times are set; the same status read tells whether
+// the bits the copy was created with are already the source's, which spares setting them.
+FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code,
+                        std::optional<FileIdentity>* identity = nullptr) {
     const FileOpFaults& faults = fileOpFaults();
-    if (faults.chmodError != 0)
-        errno = faults.chmodError;
-    if ((faults.chmodError != 0 || ::fchmod(out, st.st_mode & 07777) != 0) &&
-        !attributeNotKept(errno)) {
-        code = errno;
-        return FileOpResult::Failed;
-    }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (faults.timesError != 0)
         errno = faults.timesError;
     if ((faults.timesError != 0 || ::futimens(out, times) != 0) && !attributeNotKept(errno)) {
+        code = errno;
+        return FileOpResult::Failed;
+    }
+    const unsigned wanted = unsigned(st.st_mode & 07777);
+    unsigned permissions = ~0u;
+    if (identity)
+        *identity = fileIdentityOf(out, &permissions);
+    if (faults.chmodError != 0)
+        errno = faults.chmodError;
+    // A change of permission bits leaves the identity as it is.
+    if ((faults.chmodError != 0 || (permissions != wanted && ::fchmod(out, wanted) != 0)) &&
+        !attributeNotKept(errno)) {
         code = errno;
         return FileOpResult::Failed;
     }
@@ -204,13 +212,14 @@ FileOpResult finishCopy(int out, const struct stat& st, bool sync, int& code) {
     return FileOpResult::Done;
 }
 
-// Tells the caller the identity of the complete copy open as out, before it is named; a refusal
-// drops the copy.
-void tellBeforeNaming(int out, const std::function<bool(const FileIdentity&)>& beforeNaming,
+// Tells the caller the identity of the complete copy, before it is named; a refusal drops the
+// copy.
+void tellBeforeNaming(const std::optional<FileIdentity>& identity,
+                      const std::function<bool(const FileIdentity&)>& beforeNaming,
                       FileOpResult& result, int& code) {
     if (result != FileOpResult::Done || !beforeNaming)
         return;
-    if (!beforeNaming(fileIdentityOf(out).value_or(FileIdentity{}))) {
+    if (!beforeNaming(identity.value_or(FileIdentity{}))) {
         code = ECANCELED;
         result = FileOpResult::Failed;
     }
@@ -226,15 +235,18 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
     const QString folder = extractFilePath(target);
     if (fileOpFaults().noUnnamedFiles)
         return false;
+    // Created with the source's permission bits: a file without a name is open to no one else,
+    // and bits the creation did not give (a umask, special bits) are set before it is named.
     const int out = ::open(native(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                           O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                           O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0)
         return false;
     result = copyContent(in, out, qint64(st.st_size), cancelled, code);
+    std::optional<FileIdentity> identity;
     if (result == FileOpResult::Done)
-        result = finishCopy(out, st, durable, code);
+        result = finishCopy(out, st, durable, code, beforeNaming ? &identity : nullptr);
     bool supported = true;
-    tellBeforeNaming(out, beforeNaming, result, code);
+    tellBeforeNaming(identity, beforeNaming, result, code);
     if (result == FileOpResult::Done) {
         char fdPath[64];
         std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", out);
@@ -310,9 +322,10 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
     // Where the copy replaces a file or stands for a moved one, it must be on disk before its
     // name is, or a crash could leave an empty file where data was. A copy under a new name
     // leaves its source in place, so it is left to the system's own write-back.
+    std::optional<FileIdentity> identity;
     if (result == FileOpResult::Done)
-        result = finishCopy(out, st, replace || durable, code);
-    tellBeforeNaming(out, beforeNaming, result, code);
+        result = finishCopy(out, st, replace || durable, code, beforeNaming ? &identity : nullptr);
+    tellBeforeNaming(identity, beforeNaming, result, code);
     if (::close(out) != 0 && result == FileOpResult::Done) {
         code = errno;
         result = FileOpResult::Failed;

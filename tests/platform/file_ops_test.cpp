@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_ops.h"
 
+#include "platform/file_identity.h"
+
 #include "common/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,29 @@ TEST(FileOps, CopyKeepsContentPermissionsAndTimes) {
         EXPECT_EQ(copy.lastModified(), modified) << name;
     }
     EXPECT_EQ(entries(dir), QStringList({"a", "fresh", "replaced"}));
+}
+
+// A copy told to its caller before it is named is created with the source's bits and set to
+// them only where the creation gave others (the umask takes write bits from 0666 and 0777); the
+// identity told is the named copy's.
+TEST(FileOps, CopyToldBeforeNamingKeepsPermissions) {
+    TestDir dir;
+    const QString a = dir.write("a", "content");
+    for (const mode_t mode : {0600, 0640, 0644, 0666, 0755, 0777}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), mode), 0);
+        const QString copy = dir.file(QString::number(mode, 8));
+        FileIdentity told;
+        EXPECT_EQ(copyFile(a, copy, false, {}, nullptr, false,
+                           [&](const FileIdentity& identity) {
+                               told = identity;
+                               return true;
+                           }),
+                  FileOpResult::Done);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(fileIdentity(copy), told) << std::oct << mode;
+    }
 }
 
 TEST(FileOps, FailedOrCancelledCopyLeavesNoFile) {
