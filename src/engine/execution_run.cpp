@@ -114,6 +114,8 @@ private:
     // waiting for them after them. False when one of them asked the run to stop.
     bool release(int index);
     void beginFile(int index, const QString& source, const QString* target = nullptr);
+    // The source of the file begun last.
+    QString headerSource() const { return m_header.Source ? *m_header.Source : QString(); }
     void writeHeader();
     void remark(const QString& value);
     void testSettled(int index, bool moves);
@@ -769,12 +771,12 @@ bool TExecutionRun::finishFile(FileOutcome outcome) {
     case FileOutcome::Skipped:
         ++m_result.SkippedCount;
         if (m_result.LeftOut.size() < size_t(kLeftOutNamed))
-            m_result.LeftOut.push_back({m_header.Source, QString()});
+            m_result.LeftOut.push_back({headerSource(), QString()});
         break;
     case FileOutcome::Failed:
         ++m_result.FailedCount;
         if (m_result.LeftOut.size() < size_t(kLeftOutNamed))
-            m_result.LeftOut.push_back({m_header.Source, m_result.CurrentError});
+            m_result.LeftOut.push_back({headerSource(), m_result.CurrentError});
         if (m_project.BreakOnError())
             m_stopRun = true;
         break;
