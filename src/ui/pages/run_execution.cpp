@@ -8,8 +8,10 @@
 #include "grid/string_grid.h"
 #include "project/zentavo_project.h"
 #include "ui/grid/grid_view.h"
+#include "ui/pages/grid_row_feed.h"
 #include "ui/pages/page_host.h"
 #include "ui/pages/run_session.h"
+#include "ui/pages/select_files_scan.h"
 #include "ui/services/environment_settings.h"
 #include "ui/services/widget_hints.h"
 
@@ -23,14 +25,6 @@ namespace zentavo::ui {
 namespace {
 
 const QString kUndoExecution = QStringLiteral("Undo Execution");
-
-std::vector<QStringList> previewGridRows(const std::vector<TPreviewRow>& rows) {
-    std::vector<QStringList> gridRows;
-    gridRows.reserve(rows.size());
-    for (const TPreviewRow& row : rows)
-        gridRows.push_back(QStringList(row.begin(), row.end()));
-    return gridRows;
-}
 
 } // namespace
 
@@ -60,22 +54,30 @@ void TRunPages::ExecuteProject(bool test) {
         return clock ? clock() : QDateTime::currentDateTime();
     };
 
-    std::vector<QStringList> rows;
-    session.PrepareResults = [&] {
-        if (test)
-            rows = previewGridRows(controller.PreviewRows());
-    };
+    // A test run's rows reach the preview grid in slices while it runs.
+    TGridRowFeed preview(*m_previewGrid);
+    if (test) {
+        controller.LoopOptions.PreviewSink = [&preview](TPreviewRow& row) {
+            QStringList cells;
+            cells.reserve(qsizetype(row.size()));
+            for (QString& cell : row)
+                cells.append(std::move(cell));
+            preview.Add(std::move(cells));
+        };
+    }
     session.ShowResults = [&] {
-        if (test)
-            showPreview(std::move(rows));
-        else
+        if (test) {
+            preview.Finish();
+            m_previewView->SelectRow(1);
+        } else {
             showLog(controller.ScreenLog());
+        }
     };
     session.Run(project, [&] { controller.ExecuteProject(test); });
 
     // A test run that ended by an error shows no rows of its own, never those of an earlier run.
     if (test && loopStarted && !session.ResultsShown())
-        m_previewGrid->DeleteAllRows();
+        replaceGridRows(*m_previewGrid, {});
     if (!test) {
         m_journal = controller.Journal;
         setUndoState(controller.UndoEnabled, controller.UndoHint);
@@ -120,11 +122,6 @@ void TRunPages::setUndoState(bool enabled, const QString& hint) {
     setHint(m_undoExecution, m_undoHint);
     m_undoExecution->setEnabled(enabled);
     Q_EMIT UndoExecutionEnabled(enabled);
-}
-
-void TRunPages::showPreview(std::vector<QStringList> rows) {
-    m_previewGrid->SetDataRows(std::move(rows));
-    m_previewView->SelectRow(1);
 }
 
 void TRunPages::showLog(const QStringList& lines) {

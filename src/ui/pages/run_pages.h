@@ -86,7 +86,6 @@ private:
     // The window the run's dialogs belong to.
     QWidget* dialogParent() const;
     void setUndoState(bool enabled, const QString& hint);
-    void showPreview(std::vector<QStringList> rows);
     void showLog(const QStringList& lines);
 
     IPageHost& m_host;
