@@ -114,7 +114,10 @@ answer_with_click() {
 
 start_display() {
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: without it the server resets each time its last client has gone (a run's program
+    # ended without a window manager), and the next program may come while it does and find no
+    # display.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     local number
     read -r -t "$limit" number <"$work/display" || {
