@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view with long lists, on the offscreen platform: a caption click that sorts 100,000
-// rows of file data until the view has repainted, autosizing the columns of 100,000 rows, and
-// paging through 1,000,000 rows.
+// rows of file data until the view has repainted, autosizing the columns of 100,000 rows, paging
+// through 1,000,000 rows, and a shown grid taking over a new list of 1,000,000 rows.
 #include "grid/string_grid.h"
 #include "ui/grid/grid_view.h"
+#include "ui/pages/select_files_scan.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 
 #include "ui_bench_main.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
@@ -142,6 +144,27 @@ void BM_ScrollAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// A shown grid of 1,000,000 rows takes over another list of as many rows, as the file grids take
+// a project's list, until the view has repainted: the time the window thread is held.
+void BM_TakeOverRows(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    ShownGrid shown(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<QStringList> list;
+        list.reserve(size_t(rows));
+        for (int row = rows; row >= 1; --row) {
+            QStringList cells = shown.grid.Rows(row);
+            cells[0] += u'~'; // texts of their own, as a list read anew has
+            list.push_back(std::move(cells));
+        }
+        state.ResumeTiming();
+        replaceGridRows(shown.grid, std::move(list));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TakeOverRows)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -78,17 +78,34 @@ void TktStringGrid::SetRows(int ARow, const QStringList& texts) {
 }
 
 void TktStringGrid::SetDataRows(std::vector<QStringList> rows) {
-    beginResetModel();
-    m_rows.resize(1);
-    m_rows.reserve(rows.size() + 1);
+    ExchangeDataRows(std::move(rows));
+}
+
+std::vector<QStringList> TktStringGrid::ExchangeDataRows(std::vector<QStringList> rows) {
+    // The rows change hands as a whole: a list of a million rows takes the window thread no
+    // longer than moving its entries, and the former texts are not touched here.
+    std::vector<QStringList> next;
+    next.reserve(std::max(rows.size(), size_t(1)) + 1);
+    next.push_back(m_rows.front());
     for (QStringList& row : rows) {
-        row.resize(m_colCount);
-        m_rows.push_back(std::move(row));
+        fitRow(row);
+        next.push_back(std::move(row));
     }
-    if (m_rows.size() < 2)
-        m_rows.push_back(blankRow(m_colCount));
+    if (next.size() < 2)
+        next.push_back(blankRow(m_colCount));
+    beginResetModel();
+    m_rows.swap(next);
     m_row = 1;
     endResetModel();
+    next.erase(next.begin()); // the caption row
+    return next;
+}
+
+void TktStringGrid::fitRow(QStringList& row) const {
+    // Only a row of another length is touched: resizing looks at the texts' shared block even
+    // when nothing changes.
+    if (row.size() != m_colCount)
+        row.resize(m_colCount);
 }
 
 int TktStringGrid::AppendRows(std::vector<QStringList> rows) {
@@ -100,9 +117,12 @@ int TktStringGrid::AppendRows(std::vector<QStringList> rows) {
     }
     const int first = RowCount();
     beginInsertRows({}, first - 1, first - 1 + int(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
+    // Room grows by half at least, so that a list filled by many appends is not moved each time.
+    const size_t needed = m_rows.size() + rows.size();
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, m_rows.capacity() + m_rows.capacity() / 2));
     for (QStringList& row : rows) {
-        row.resize(m_colCount);
+        fitRow(row);
         m_rows.push_back(std::move(row));
     }
     endInsertRows();

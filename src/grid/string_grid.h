@@ -43,6 +43,9 @@ public:
     // Replaces every data row at once (one model reset); each row is padded or cut to the column
     // count, and no rows give the one blank data row. The current row becomes row 1.
     void SetDataRows(std::vector<QStringList> rows);
+    // Replaces every data row as SetDataRows does and hands back the data rows the grid held, in
+    // their order, so that a caller can release them elsewhere.
+    std::vector<QStringList> ExchangeDataRows(std::vector<QStringList> rows);
     // Appends data rows after the last one (into the blank row of an empty grid first), padded or
     // cut to the column count; returns the grid row of the first appended row.
     int AppendRows(std::vector<QStringList> rows);
@@ -118,6 +121,8 @@ public:
 private:
     bool isDataRow(int row) const { return row >= 1 && row < RowCount(); }
     bool isProtected(int col, int row) const;
+    // Pads or cuts a row to the column count.
+    void fitRow(QStringList& row) const;
     void reorderRows(const std::vector<int>& order);
     void repaintCaptions(const TktGridSortItems& items);
     void emitRowChanged(int row);

@@ -178,6 +178,26 @@ TEST(StringGrid, CopyRectText) {
     EXPECT_EQ(grid.CopyRectText(0, 1, 2, 1), "a\t\tc");
 }
 
+// Whole lists change hands: rows are fitted to the columns, the caption row stays, and the rows
+// the grid held come back in their order.
+TEST(StringGrid, ReplacingAndAppendingWholeLists) {
+    TktStringGrid grid(2);
+    grid.SetRows(0, {"Name", "Size"});
+    grid.AppendRows({{"a"}, {"b", "2", "extra"}}); // into the blank row of an empty grid
+    EXPECT_EQ(column(grid, 0), QStringList({"a", "b"}));
+    EXPECT_EQ(grid.Rows(2), QStringList({"b", "2"}));
+    EXPECT_EQ(grid.AppendRows({{"c", "3"}}), 3);
+    grid.SetRow(3);
+    const std::vector<QStringList> former = grid.ExchangeDataRows({{"x", "9"}});
+    EXPECT_EQ(former, std::vector<QStringList>({{"a", ""}, {"b", "2"}, {"c", "3"}}));
+    EXPECT_EQ(grid.Rows(0), QStringList({"Name", "Size"}));
+    EXPECT_EQ(grid.Rows(1), QStringList({"x", "9"}));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.ExchangeDataRows({}).size(), 1);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(grid.IsEmpty());
+}
+
 TEST(StringGrid, RowOperations) {
     TktStringGrid grid(2);
     fill(grid, {{"a", "1"}, {"b", "2"}, {"c", "3"}});

@@ -34,17 +34,10 @@ std::vector<QStringList> sortedFileGridRows(std::vector<QStringList> rows,
 }
 
 void replaceGridRows(TktStringGrid& grid, std::vector<QStringList> rows) {
-    // The texts are shared: holding a copy of each old row leaves the grid only references to
-    // drop, and the copies are released elsewhere.
-    constexpr int kReleasedHere = 5000;
-    std::vector<QStringList> old;
-    if (grid.RowCount() > kReleasedHere) {
-        old.reserve(size_t(grid.RowCount() - 1));
-        for (int row = 1; row < grid.RowCount(); ++row)
-            old.push_back(grid.Rows(row));
-    }
-    grid.SetDataRows(std::move(rows));
-    releaseOffWindowThread(std::move(old));
+    constexpr size_t kReleasedHere = 5000;
+    std::vector<QStringList> old = grid.ExchangeDataRows(std::move(rows));
+    if (old.size() > kReleasedHere)
+        releaseOffWindowThread(std::move(old));
 }
 
 void releaseOffWindowThread(std::vector<QStringList> rows) {
