@@ -104,7 +104,7 @@ private:
     // Copies the file; with a journal, the copy's mark and identity reach it before the copy is
     // named, so that every copy of the run on disk is known to the undo as the run's own.
     platform::FileOpResult copyWithMark(int id, const QString& source, const QString& target,
-                                        bool replace);
+                                        bool replace, const TPlannedName* native);
     // Hands the step to the journal before it is taken; returns its id.
     int journalIntent(const QString& source, const QString& target);
     FileOutcome breakCycle(int index, const QString& source, const QString& target);
@@ -470,7 +470,7 @@ TRunResult TExecutionRun::run() {
             TPlanExtras extras;
             extras.JournalIntents = m_journal.has_value();
             extras.Move = m_project.Renaming();
-            extras.NativePaths = !m_options.Test && m_project.Renaming();
+            extras.NativePaths = !m_options.Test;
             lookahead.emplace(m_rules, files, m_project.TargetDir(), withSteps, extras);
         } catch (const std::system_error&) {
             // No thread to spare: every name is computed in turn below.
@@ -585,9 +585,8 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
     // The source itself is never deleted as an "existing target": a same-file target is renamed.
     const bool replace = overwrite || sameFile;
     const platform::FileOpResult done =
-        !move    ? copyWithMark(index + 1, source, target, replace)
-        : native ? platform::moveFile(source, target, native->NativeSource, native->NativeTarget,
-                                      replace)
+        !move    ? copyWithMark(index + 1, source, target, replace, native)
+        : native ? platform::moveFile(target, native->NativeSource, native->NativeTarget, replace)
                  : platform::moveFile(source, target, replace);
     if (done == platform::FileOpResult::TargetExists) {
         if (!replace)
@@ -621,7 +620,8 @@ TExecutionRun::FileOutcome TExecutionRun::processFile(int index, const QString& 
 }
 
 platform::FileOpResult TExecutionRun::copyWithMark(int id, const QString& source,
-                                                   const QString& target, bool replace) {
+                                                   const QString& target, bool replace,
+                                                   const TPlannedName* native) {
     if (!m_journal)
         return platform::copyFile(source, target, replace);
     std::exception_ptr journalFailure;
@@ -638,7 +638,9 @@ platform::FileOpResult TExecutionRun::copyWithMark(int id, const QString& source
         }
     };
     const platform::FileOpResult done =
-        platform::copyFile(source, target, replace, {}, nullptr, false, mark);
+        native ? platform::copyFile(target, native->NativeSource, native->NativeTarget, replace, {},
+                                    nullptr, false, mark)
+               : platform::copyFile(source, target, replace, {}, nullptr, false, mark);
     if (journalFailure)
         std::rethrow_exception(journalFailure);
     if (marked && done != platform::FileOpResult::Done) {

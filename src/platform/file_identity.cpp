@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,8 +67,20 @@ std::optional<FileIdentity> fileIdentity(const QString& path) {
 }
 
 QByteArray fileIdentityText(const FileIdentity& identity) {
-    return QByteArray::number(identity.Inode) + ':' + QByteArray::number(identity.Size) + ':' +
-           QByteArray::number(identity.ModifiedNs);
+    // A copying run writes one for every file: the digits are written without temporary arrays.
+    QByteArray text;
+    text.reserve(3 * 21);
+    const auto put = [&text](auto value) {
+        char digits[21];
+        text.append(digits,
+                    std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
+    };
+    put(identity.Inode);
+    text.append(':');
+    put(identity.Size);
+    text.append(':');
+    put(identity.ModifiedNs);
+    return text;
 }
 
 std::optional<FileIdentity> parseFileIdentity(QByteArrayView text) {

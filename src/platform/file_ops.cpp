@@ -229,16 +229,16 @@ void tellBeforeNaming(const std::optional<FileIdentity>& identity,
 // and given its name only once complete: a failure or crash leaves nothing behind, and the
 // naming itself refuses a taken name. Unsupported (no such files on the file system, no /proc)
 // when it returns false before touching anything the caller could see.
-bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
+bool copyAsUnnamedFile(int in, const struct stat& st, const QByteArray& target,
                        const std::function<bool()>& cancelled, bool durable, FileOpResult& result,
                        int& code, const std::function<bool(const FileIdentity&)>& beforeNaming) {
-    const QString folder = extractFilePath(target);
     if (fileOpFaults().noUnnamedFiles)
         return false;
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
     // Created with the source's permission bits: a file without a name is open to no one else,
     // and bits the creation did not give (a umask, special bits) are set before it is named.
-    const int out = ::open(native(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
-                           O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
+    const int out = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0)
         return false;
     result = copyContent(in, out, qint64(st.st_size), cancelled, code);
@@ -250,8 +250,7 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
     if (result == FileOpResult::Done) {
         char fdPath[64];
         std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", out);
-        if (::linkat(AT_FDCWD, fdPath, AT_FDCWD, native(target).constData(), AT_SYMLINK_FOLLOW) !=
-            0) {
+        if (::linkat(AT_FDCWD, fdPath, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) != 0) {
             code = errno;
             if (code == EEXIST)
                 result = FileOpResult::TargetExists;
@@ -264,7 +263,7 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
     if (::close(out) != 0 && result == FileOpResult::Done) {
         // The name is there, but the data may not be: take it back rather than keep half a file.
         code = errno;
-        ::unlink(native(target).constData());
+        ::unlink(target.constData());
         result = FileOpResult::Failed;
     }
     if (!supported)
@@ -277,8 +276,15 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QString& target,
 FileOpResult copyFile(const QString& source, const QString& target, bool replace,
                       const std::function<bool()>& cancelled, QString* error, bool durable,
                       const std::function<bool(const FileIdentity&)>& beforeNaming) {
+    return copyFile(target, native(source), native(target), replace, cancelled, error, durable,
+                    beforeNaming);
+}
+
+FileOpResult copyFile(const QString& target, const QByteArray& from, const QByteArray& to,
+                      bool replace, const std::function<bool()>& cancelled, QString* error,
+                      bool durable, const std::function<bool(const FileIdentity&)>& beforeNaming) {
     // Opened without waiting: a pipe, socket or device in the list must not hold the run up.
-    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (in < 0) {
         setError(error, errno);
         return FileOpResult::Failed;
@@ -303,8 +309,7 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
     }
     FileOpResult result = FileOpResult::Done;
     int code = 0;
-    if (!replace &&
-        copyAsUnnamedFile(in, st, target, cancelled, durable, result, code, beforeNaming)) {
+    if (!replace && copyAsUnnamedFile(in, st, to, cancelled, durable, result, code, beforeNaming)) {
         ::close(in);
         if (result == FileOpResult::Failed)
             setError(error, code);
@@ -330,7 +335,7 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
         code = errno;
         result = FileOpResult::Failed;
     }
-    if (result == FileOpResult::Done && renameInto(tempPath, native(target), replace) != 0) {
+    if (result == FileOpResult::Done && renameInto(tempPath, to, replace) != 0) {
         code = errno;
         result = code == EEXIST ? FileOpResult::TargetExists : FileOpResult::Failed;
     }
@@ -342,11 +347,11 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
 }
 
 FileOpResult moveFile(const QString& source, const QString& target, bool replace, QString* error) {
-    return moveFile(source, target, native(source), native(target), replace, error);
+    return moveFile(target, native(source), native(target), replace, error);
 }
 
-FileOpResult moveFile(const QString& source, const QString& target, const QByteArray& from,
-                      const QByteArray& to, bool replace, QString* error) {
+FileOpResult moveFile(const QString& target, const QByteArray& from, const QByteArray& to,
+                      bool replace, QString* error) {
     if (fileOpFaults().crossDevice)
         errno = EXDEV;
     else if (renameInto(from, to, replace) == 0)
@@ -357,7 +362,7 @@ FileOpResult moveFile(const QString& source, const QString& target, const QByteA
         setError(error, errno);
         return FileOpResult::Failed;
     }
-    const FileOpResult copied = copyFile(source, target, replace, {}, error, true);
+    const FileOpResult copied = copyFile(target, from, to, replace, {}, error, true, {});
     if (copied != FileOpResult::Done)
         return copied;
     if (::unlink(from.constData()) != 0) {

@@ -44,7 +44,7 @@ bool entrySpelledExactly(const QString& path);
 FileOpResult moveFile(const QString& source, const QString& target, bool replace,
                       QString* error = nullptr);
 // The same, with both paths already encoded (encodeFileName).
-FileOpResult moveFile(const QString& source, const QString& target, const QByteArray& nativeSource,
+FileOpResult moveFile(const QString& target, const QByteArray& nativeSource,
                       const QByteArray& nativeTarget, bool replace, QString* error = nullptr);
 
 // Copies source to target, with its permission bits and times, so that a failed copy (full
@@ -60,6 +60,10 @@ FileOpResult copyFile(const QString& source, const QString& target, bool replace
                       const std::function<bool()>& cancelled = {}, QString* error = nullptr,
                       bool durable = false,
                       const std::function<bool(const FileIdentity&)>& beforeNaming = {});
+// The same with the paths already encoded as the file system takes them (from and to).
+FileOpResult copyFile(const QString& target, const QByteArray& from, const QByteArray& to,
+                      bool replace, const std::function<bool()>& cancelled, QString* error,
+                      bool durable, const std::function<bool(const FileIdentity&)>& beforeNaming);
 
 enum class FileReadResult {
     Done,

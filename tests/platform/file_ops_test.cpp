@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +84,23 @@ TEST(FileOps, CopyToldBeforeNamingKeepsPermissions) {
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(fileIdentity(copy), told) << std::oct << mode;
     }
+}
+
+// The journal keeps identities as text; the extremes of each field come back unchanged.
+TEST(FileOps, IdentityTextRoundTrip) {
+    const FileIdentity cases[] = {
+        {},
+        {14213176, 1024, 1797268854632928312},
+        {std::numeric_limits<quint64>::max(), std::numeric_limits<qint64>::max(),
+         std::numeric_limits<qint64>::min()},
+        {1, 0, -1},
+    };
+    for (const FileIdentity& identity : cases) {
+        const QByteArray text = fileIdentityText(identity);
+        EXPECT_EQ(parseFileIdentity(text), identity) << text.constData();
+    }
+    EXPECT_EQ(fileIdentityText({14213176, 1024, 1797268854632928312}),
+              "14213176:1024:1797268854632928312");
 }
 
 TEST(FileOps, FailedOrCancelledCopyLeavesNoFile) {
