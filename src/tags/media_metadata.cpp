@@ -48,6 +48,13 @@ bool isBuiltInTagExtension(const QString& ext) {
     return builtIn.contains(ext);
 }
 
+// Names of JPEG files, which are first tried with the program's own reader of their Exif block.
+bool isJpegExtension(const QString& ext) {
+    static const QSet<QString> jpegs{QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                     QStringLiteral("jpe"), QStringLiteral("jfif")};
+    return jpegs.contains(ext);
+}
+
 // The creation time (UTC) and length from the movie header.
 void readMovie(TagSource& source, TMediaMetadata& out) {
     const std::optional<TMovieHeader> header = readMovieHeader(source);
@@ -115,11 +122,14 @@ TMediaMetadata readRegularFileMetadata(const QString& path, bool allKeys) {
     return readAs(
         path, allKeys,
         [&](TMediaMetadata& out) {
-            if (isQuickTimeExtension(extensionOf(path))) {
+            const QString ext = extensionOf(path);
+            if (isQuickTimeExtension(ext)) {
                 TagSource source;
                 if (!platform::hasEscapedBytes(path) && source.openFile(path))
                     readMovie(source, out);
-            } else {
+            } else if (allKeys || !isJpegExtension(ext) || platform::hasEscapedBytes(path) ||
+                       !readPlainJpegFile(path, out)) {
+                // The raw keys, other formats and JPEGs of other kinds: the library reads them.
                 readImageMetadata(local, out, allKeys);
             }
         },
@@ -134,7 +144,7 @@ TMediaMetadata readMediaMetadataFromBytes(const QByteArray& bytes, QStringView f
             if (isQuickTimeExtension(extensionOf(fileName))) {
                 TagSource source(bytes);
                 readMovie(source, out);
-            } else {
+            } else if (allKeys || !readPlainJpegMetadata(bytes, out)) {
                 readImageMetadataFromBytes(bytes, out, allKeys);
             }
         },
