@@ -22,11 +22,8 @@ void reserveLargeHeap(std::size_t bytes) {
         return;
     bytes = std::min(bytes, kMost);
     // Every block then comes from the one heap, so the reserved range serves the large list
-    // texts as well, and freeing never hands the reserved top back to the system. The run's
-    // second thread allocates from it too, instead of from a heap of its own that grows page by
-    // page and faults on each one.
-    if (mallopt(M_MMAP_MAX, 0) == 0 || mallopt(M_TRIM_THRESHOLD, INT_MAX) == 0 ||
-        mallopt(M_ARENA_MAX, 1) == 0)
+    // texts as well, and freeing never hands the reserved top back to the system.
+    if (mallopt(M_MMAP_MAX, 0) == 0 || mallopt(M_TRIM_THRESHOLD, INT_MAX) == 0)
         return;
     void* block = std::malloc(bytes);
     if (!block)
