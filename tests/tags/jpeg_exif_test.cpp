@@ -35,22 +35,6 @@ bool readsLikeTheLibrary(const QByteArray& bytes, const char* what) {
     return answered;
 }
 
-const Keys kAllFields = {{"Exif.Image.Make", "Canon"},
-                         {"Exif.Image.Model", "Canon EOS R6"},
-                         {"Exif.Photo.LensModel", "RF24-105mm F4 L IS USM"},
-                         {"Exif.Image.Orientation", "6"},
-                         {"Exif.Photo.ISOSpeedRatings", "200"},
-                         {"Exif.Photo.ExposureTime", "1/250"},
-                         {"Exif.Photo.FNumber", "28/10"},
-                         {"Exif.Photo.FocalLength", "50/1"},
-                         {"Exif.GPSInfo.GPSLatitudeRef", "S"},
-                         {"Exif.GPSInfo.GPSLatitude", "33/1 51/1 36/1"},
-                         {"Exif.GPSInfo.GPSLongitudeRef", "E"},
-                         {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 54/1"},
-                         {"Exif.Photo.DateTimeOriginal", "2024:06:01 14:03:22"},
-                         {"Exif.Photo.SubSecTimeOriginal", "120"},
-                         {"Exif.Photo.OffsetTimeOriginal", "+02:00"}};
-
 TEST(JpegExif, SameFieldsAsTheLibrary) {
     TestDir dir;
     const struct {
@@ -59,7 +43,7 @@ TEST(JpegExif, SameFieldsAsTheLibrary) {
         Keys keys;
         bool own; // whether the program's reader answers
     } rows[] = {
-        {"every field", 3000, kAllFields, true},
+        {"every field", 3000, test::cameraPhotoKeys(), true},
         {"no Exif", 480, {}, true},
         {"the digitized date, turned, size from Exif",
          0,

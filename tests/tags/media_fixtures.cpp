@@ -79,6 +79,26 @@ void writeImageKeys(const QString& path,
     }
 }
 
+const std::vector<std::pair<const char*, const char*>>& cameraPhotoKeys() {
+    static const std::vector<std::pair<const char*, const char*>> keys = {
+        {"Exif.Image.Make", "Canon"},
+        {"Exif.Image.Model", "Canon EOS R6"},
+        {"Exif.Photo.LensModel", "RF24-105mm F4 L IS USM"},
+        {"Exif.Image.Orientation", "6"},
+        {"Exif.Photo.ISOSpeedRatings", "200"},
+        {"Exif.Photo.ExposureTime", "1/250"},
+        {"Exif.Photo.FNumber", "28/10"},
+        {"Exif.Photo.FocalLength", "50/1"},
+        {"Exif.GPSInfo.GPSLatitudeRef", "S"},
+        {"Exif.GPSInfo.GPSLatitude", "33/1 51/1 36/1"},
+        {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+        {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 54/1"},
+        {"Exif.Photo.DateTimeOriginal", "2024:06:01 14:03:22"},
+        {"Exif.Photo.SubSecTimeOriginal", "120"},
+        {"Exif.Photo.OffsetTimeOriginal", "+02:00"}};
+    return keys;
+}
+
 void writeFlacTag(const QString& path, const QString& artist, const QString& title,
                   const QString& date) {
     TagLib::FLAC::File file(path.toUtf8().constData());

@@ -27,6 +27,11 @@ QByteArray tinyFlac();
 void writeImageKeys(const QString& path,
                     const std::vector<std::pair<const char*, const char*>>& keys);
 
+// The Exif keys of a camera's photo with every field the variables read: make, model, lens,
+// orientation 6, ISO 200, 1/250 s, f/2.8, 50 mm, a place south and east, and the original date
+// 2024-06-01 14:03:22.120+02:00.
+const std::vector<std::pair<const char*, const char*>>& cameraPhotoKeys();
+
 // Writes a Vorbis comment with these artist, title and date into the FLAC file at the path.
 void writeFlacTag(const QString& path, const QString& artist, const QString& title,
                   const QString& date);

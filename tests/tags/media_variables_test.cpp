@@ -23,35 +23,25 @@ class MediaVariables : public ::testing::Test {
 protected:
     void SetUp() override {
         photo = dir.write("IMG_0001.jpg", test::tinyJpeg(4000, 3000));
-        test::writeImageKeys(photo, {{"Exif.Image.Make", "Canon"},
-                                     {"Exif.Image.Model", "Canon EOS R6"},
-                                     {"Exif.Photo.LensModel", "RF24-105mm F4 L IS USM"},
-                                     {"Exif.Image.Orientation", "6"},
-                                     {"Exif.Photo.ISOSpeedRatings", "200"},
-                                     {"Exif.Photo.ExposureTime", "1/250"},
-                                     {"Exif.Photo.FNumber", "28/10"},
-                                     {"Exif.Photo.FocalLength", "50/1"},
-                                     {"Exif.GPSInfo.GPSLatitudeRef", "S"},
-                                     {"Exif.GPSInfo.GPSLatitude", "33/1 51/1 36/1"},
-                                     {"Exif.GPSInfo.GPSLongitudeRef", "E"},
-                                     {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 54/1"},
-                                     {"Exif.Photo.DateTimeOriginal", "2024:06:01 14:03:22"},
-                                     {"Exif.Photo.SubSecTimeOriginal", "120"},
-                                     {"Exif.Photo.OffsetTimeOriginal", "+02:00"}});
+        test::writeImageKeys(photo, test::cameraPhotoKeys());
         plain = dir.write("plain.jpg", test::tinyJpeg(8, 8));
         song = dir.write("song.flac", test::tinyFlac());
         test::writeFlacTag(song, QStringLiteral("Ärtist"), QStringLiteral("It's"),
                            QStringLiteral("2019-05-03"));
     }
 
+    static TNameExpressionInput input(const QString& expression, const QString& path) {
+        TNameExpressionInput in;
+        in.Expression = expression;
+        in.FilePath = path;
+        in.CurrentValue = QStringLiteral("name");
+        in.InitialValue = QStringLiteral("name");
+        in.FileNumber = QStringLiteral("1");
+        return in;
+    }
+
     static QString evaluate(const QString& expression, const QString& path) {
-        TNameExpressionInput input;
-        input.Expression = expression;
-        input.FilePath = path;
-        input.CurrentValue = QStringLiteral("name");
-        input.InitialValue = QStringLiteral("name");
-        input.FileNumber = QStringLiteral("1");
-        return EvaluateNameExpression(input);
+        return EvaluateNameExpression(input(expression, path));
     }
 
     TestDir dir;
@@ -146,16 +136,11 @@ TEST_F(MediaVariables, PreparedExpressionsGiveWhatTheTextGives) {
         const TNameExpressionTemplate prepared(expression);
         EXPECT_EQ(prepared.IsPrepared(), row.prepared) << row.expression;
         for (const QString& path : {photo, plain, song, odd}) {
-            TNameExpressionInput input;
-            input.Expression = expression;
-            input.FilePath = path;
-            input.CurrentValue = QStringLiteral("name");
-            input.InitialValue = QStringLiteral("name");
-            input.FileNumber = QStringLiteral("12");
-            const QString expected =
-                valueOrErrorText([&] { return EvaluateNameExpression(input); });
-            input.Expression = QStringLiteral("ignored");
-            EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(input); }), expected)
+            TNameExpressionInput in = input(expression, path);
+            in.FileNumber = QStringLiteral("12");
+            const QString expected = valueOrErrorText([&] { return EvaluateNameExpression(in); });
+            in.Expression = QStringLiteral("ignored");
+            EXPECT_EQ(valueOrErrorText([&] { return prepared.Evaluate(in); }), expected)
                 << row.expression << " on " << path.toStdString();
         }
     }
