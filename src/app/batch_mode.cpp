@@ -2,7 +2,6 @@
 #include "app/batch_mode.h"
 
 #include "app/batch_runs.h"
-#include "app/row_writer_thread.h"
 #include "app/rules_mode.h"
 #include "app/tsv_output.h"
 
@@ -125,15 +124,11 @@ int DryRunRows(TZentavoProject& project, const QString& exportFile, QTextStream&
         RunLoop(project, options);
         return exportRows(rows, exportFile, err);
     }
-    // Each row is printed as soon as it is final, so that a long list is never held whole; the
-    // printing itself runs beside the run.
+    // Each row is printed as soon as it is final, so that a long list is never held whole.
     TTabSeparatedOutput lines(out);
     lines.writeRow(std::span<const QString>(kPreviewCaptions.data(), kPreviewCaptions.size()));
-    {
-        TRowWriterThread writer(lines);
-        options.PreviewSink = [&writer](TPreviewRow& row) { writer.push(std::move(row)); };
-        RunLoop(project, options);
-    }
+    options.PreviewSink = [&lines](TPreviewRow& row) { lines.writeRow(row); };
+    RunLoop(project, options);
     lines.flush();
     out.flush();
     return kExitSuccess;
