@@ -5,34 +5,24 @@
 
 #include <QIODevice>
 
-#include <algorithm>
-
 namespace zentavo {
 
 namespace {
 // Bytes kept before they are handed on.
 constexpr qsizetype kChunk = 64 * 1024;
 
-bool breaksLine(char16_t c) {
-    return c == u'\t' || c == u'\r' || c == u'\n';
+// Turns the tabs and line breaks of a cell's UTF-8 bytes into blanks. In UTF-8 these bytes stand
+// only for themselves, so they are replaced after encoding.
+void blankLineBreaks(char* from, char* to) {
+    for (char* c = from; c < to; ++c) {
+        if (*c == '\t' || *c == '\r' || *c == '\n')
+            *c = ' ';
+    }
 }
 } // namespace
 
 TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
     m_buffer.reserve(kChunk + 4096);
-}
-
-void TTabSeparatedOutput::appendCell(const QString& cell) {
-    const bool clean =
-        std::none_of(cell.cbegin(), cell.cend(), [](QChar c) { return breaksLine(c.unicode()); });
-    if (clean) {
-        platform::appendUtf8(m_buffer, cell);
-        return;
-    }
-    QString shown = cell;
-    std::replace_if(
-        shown.begin(), shown.end(), [](QChar c) { return breaksLine(c.unicode()); }, QChar(u' '));
-    platform::appendUtf8(m_buffer, shown);
 }
 
 bool TTabSeparatedOutput::appendRowQuickly(std::span<const QString> cells) {
@@ -47,11 +37,7 @@ bool TTabSeparatedOutput::appendRowQuickly(std::span<const QString> cells) {
         char* const cell = p;
         if (platform::writeUtf8UpToSurrogate(p, cells[i]) < cells[i].size())
             return false;
-        // In UTF-8 these bytes stand only for themselves, so they are replaced after encoding.
-        for (char* c = cell; c < p; ++c) {
-            if (breaksLine(char16_t(*c)))
-                *c = ' ';
-        }
+        blankLineBreaks(cell, p);
         *p++ = i + 1 < cells.size() ? '\t' : '\n';
     }
     m_buffer.resize(p - begin);
@@ -65,7 +51,9 @@ void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
     if (!appendRowQuickly(cells)) {
         m_buffer.resize(start);
         for (size_t i = 0; i < cells.size(); ++i) {
-            appendCell(cells[i]);
+            const qsizetype cell = m_buffer.size();
+            platform::appendUtf8(m_buffer, cells[i]);
+            blankLineBreaks(m_buffer.data() + cell, m_buffer.data() + m_buffer.size());
             m_buffer += i + 1 < cells.size() ? '\t' : '\n';
         }
     }

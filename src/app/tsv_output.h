@@ -29,7 +29,6 @@ private:
     // Appends the row through the quick encoder; false (with the buffer to be cut back by the
     // caller) when a cell holds a surrogate.
     bool appendRowQuickly(std::span<const QString> cells);
-    void appendCell(const QString& cell);
 
     QTextStream& m_out;
     QByteArray m_buffer;

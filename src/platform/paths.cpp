@@ -64,8 +64,8 @@ QString joinPath(const QString& folder, const QString& name) {
 }
 
 QString extractFilePath(const QString& path) {
-    const qsizetype pos = path.lastIndexOf(kDelimiter);
-    return pos < 0 ? QString() : path.left(pos + 1);
+    const QStringView part = filePathPart(path);
+    return part.isEmpty() ? QString() : part.toString();
 }
 
 QStringView filePathPart(QStringView path) {
