@@ -19,6 +19,8 @@
 namespace zentavo {
 namespace {
 
+using test::bigEndian32;
+using test::mp4Box;
 using test::tinyJpeg;
 using test::writeImageKeys;
 
@@ -110,8 +112,8 @@ TEST(MediaMetadata, FifoNamedLikeAPhotoIsNotOpened) {
 TEST(MediaMetadata, FlacGivesItsTagAndLength) {
     TestDir dir;
     const QString path = dir.write("song.flac", test::tinyFlac());
-    test::writeFlacTag(path, QStringLiteral("Ärtist"), QStringLiteral("Song"),
-                       QStringLiteral("2019-05-03"));
+    test::writeAudioTag(path, QStringLiteral("Ärtist"), QStringLiteral("Song"),
+                        QStringLiteral("2019-05-03"));
     const TMediaMetadata m = readMediaMetadata(path, false);
     EXPECT_EQ(m.field(mfDuration), "3");
     ASSERT_TRUE(m.AudioTag);
@@ -120,28 +122,11 @@ TEST(MediaMetadata, FlacGivesItsTagAndLength) {
     EXPECT_EQ((*m.AudioTag)[6], "2019");
 }
 
-QByteArray box(const char* type, const QByteArray& body) {
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(body.size() + 8), out.data());
-    return out + QByteArray(type, 4) + body;
-}
-
-QByteArray be32(quint32 v) {
-    QByteArray out(4, '\0');
-    qToBigEndian(v, out.data());
-    return out;
-}
-
-// A movie header (version 0) of 5 seconds, made on 2024-06-01 14:03:22 UTC.
+// A movie of 5 seconds, made on 2024-06-01 14:03:22 UTC.
 QByteArray tinyMp4() {
-    const quint32 created = 3800095402u; // seconds since 1904
-    QByteArray mvhd = be32(0) + be32(created) + be32(created) + be32(1000) + be32(5000) +
-                      be32(0x10000) + QByteArray("\x01\x00", 2) + QByteArray(10, '\0');
-    for (quint32 m : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
-        mvhd += be32(m);
-    mvhd += QByteArray(24, '\0') + be32(2);
-    return box("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20)) +
-           box("moov", box("mvhd", mvhd)) + box("mdat", QByteArray(16, '\0'));
+    return mp4Box("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20)) +
+           mp4Box("moov", test::movieHeader(3800095402u, 1000, 5000)) +
+           mp4Box("mdat", QByteArray(16, '\0'));
 }
 
 TEST(MediaMetadata, Mp4GivesItsCreationTimeAndLength) {
@@ -154,23 +139,25 @@ TEST(MediaMetadata, Mp4GivesItsCreationTimeAndLength) {
 // The box walk: 64-bit sizes and version 1 headers are read; sizes that do not fit the bytes,
 // and a movie box without a header, give nothing.
 TEST(MovieHeader, DeclaredSizesAreChecked) {
-    const QByteArray v1 = QByteArray("\x01\0\0\0", 4) + be32(0) + be32(3800095402u) + be32(0) +
-                          be32(0) + be32(600) + be32(0) + be32(1200) + QByteArray(80, '\0');
-    QByteArray large = be32(1) + QByteArray("free", 4) + be32(0) + be32(24) + QByteArray(8, 'x');
+    const QByteArray v1 = QByteArray("\x01\0\0\0", 4) + bigEndian32(0) + bigEndian32(3800095402u) +
+                          bigEndian32(0) + bigEndian32(0) + bigEndian32(600) + bigEndian32(0) +
+                          bigEndian32(1200) + QByteArray(80, '\0');
+    QByteArray large = bigEndian32(1) + QByteArray("free", 4) + bigEndian32(0) + bigEndian32(24) +
+                       QByteArray(8, 'x');
     const struct {
         const char* what;
         QByteArray bytes;
         quint64 created; // 0: no header expected
         double seconds;
     } rows[] = {
-        {"version 1 after a box with a 64-bit size", large + box("moov", box("mvhd", v1)),
+        {"version 1 after a box with a 64-bit size", large + mp4Box("moov", mp4Box("mvhd", v1)),
          3800095402u, 2},
         {"a movie box that claims more than the file",
-         be32(4000) + QByteArray("moov", 4) + box("mvhd", v1), 0, 0},
+         bigEndian32(4000) + QByteArray("moov", 4) + mp4Box("mvhd", v1), 0, 0},
         {"a box smaller than its header",
-         be32(4) + QByteArray("free", 4) + box("moov", box("mvhd", v1)), 0, 0},
-        {"a movie box without a header", box("moov", box("trak", QByteArray(8, '\0'))), 0, 0},
-        {"a header cut short", box("moov", box("mvhd", v1.left(20))), 0, 0},
+         bigEndian32(4) + QByteArray("free", 4) + mp4Box("moov", mp4Box("mvhd", v1)), 0, 0},
+        {"a movie box without a header", mp4Box("moov", mp4Box("trak", QByteArray(8, '\0'))), 0, 0},
+        {"a header cut short", mp4Box("moov", mp4Box("mvhd", v1.left(20))), 0, 0},
     };
     for (const auto& row : rows) {
         TagSource source(row.bytes);

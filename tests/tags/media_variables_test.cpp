@@ -26,8 +26,8 @@ protected:
         test::writeImageKeys(photo, test::cameraPhotoKeys());
         plain = dir.write("plain.jpg", test::tinyJpeg(8, 8));
         song = dir.write("song.flac", test::tinyFlac());
-        test::writeFlacTag(song, QStringLiteral("Ärtist"), QStringLiteral("It's"),
-                           QStringLiteral("2019-05-03"));
+        test::writeAudioTag(song, QStringLiteral("Ärtist"), QStringLiteral("It's"),
+                            QStringLiteral("2019-05-03"));
     }
 
     static TNameExpressionInput input(const QString& expression, const QString& path) {
@@ -86,6 +86,48 @@ TEST_F(MediaVariables, EveryVariable) {
         EXPECT_EQ(evaluate(QString::fromUtf8(row.expression), row.file == 0 ? photo : song),
                   QString::fromUtf8(row.expected))
             << row.expression;
+}
+
+// The audio formats whose tags the built-in readers do not read give their tag, length and bit rate
+// through the audio library.
+TEST_F(MediaVariables, AudioFormatsOfTheLibrary) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"song.ogg", test::tinyOggVorbis()},
+        {"song.opus", test::tinyOpus()},
+        {"song.m4a", test::tinyM4a()},
+    };
+    for (const auto& file : files) {
+        const QString path = dir.write(QLatin1String(file.name), file.bytes);
+        test::writeAudioTag(path, QStringLiteral("Ärtist"), QStringLiteral("It's"),
+                            QStringLiteral("2019-05-03"));
+        EXPECT_EQ(evaluate(QStringLiteral("<MP3TAG_ARTIST> + ' - ' + <MP3TAG_TITLE> + ' ' + "
+                                          "<mp3tag_year> + ' ' + <MEDIA_DURATION> + ' s ' + "
+                                          "<MEDIA_BITRATE> + ' kbit/s'"),
+                           path),
+                  QStringLiteral("Ärtist - It's 2019 3 s 128 kbit/s"))
+            << file.name;
+    }
+}
+
+// Photos in the HEIF containers give the date taken and camera that the JPEG they were encoded
+// from had.
+TEST_F(MediaVariables, HeifAndAvifPhotos) {
+    if (test::heifEncoder().isEmpty())
+        GTEST_SKIP() << "libheif's encoder heif-enc is not installed";
+    const QString jpeg = dir.write("source.jpg", test::decodableJpeg());
+    test::writeImageKeys(jpeg, test::cameraPhotoKeys());
+    for (const char* name : {"IMG_0002.heic", "IMG_0003.avif"}) {
+        const QString path = dir.file(QLatin1String(name));
+        test::encodeHeif(jpeg, path);
+        EXPECT_EQ(evaluate(QStringLiteral("format_date_time(<IMAGE_DATE_TAKEN>, 'yyyy-mm-dd "
+                                          "hh-nn-ss') + ' ' + <IMAGE_CAMERA_MODEL>"),
+                           path),
+                  QStringLiteral("2024-06-01 14-03-22 Canon EOS R6"))
+            << name;
+    }
 }
 
 // A file without the value fails as the tag variables fail, with the variable left in the text;
