@@ -118,7 +118,8 @@ int DryRunPairs(TZentavoProject& project, const QStringList& given, QTextStream&
     std::vector<TListedName> names;
     names.reserve(size_t(sources.size()));
     for (int i = 0; i < int(sources.size()); ++i)
-        names.push_back(listedName(rules, i, sources[i], targetDir, true));
+        names.push_back(listedName(rules, i, sources[i], targetDir, false));
+    markTakenTargets(sources, names);
     writePlanPairs(out, given, sources, names, findNameClashes(sources, names, project.Renaming()));
     return kExitSuccess;
 }

@@ -5,6 +5,7 @@
 #include "engine/name_lookahead.h"
 #include "engine/renaming_rules.h"
 #include "engine/target_path.h"
+#include "platform/existing_paths.h"
 #include "platform/file_ops.h"
 #include "platform/paths.h"
 
@@ -21,6 +22,11 @@ constexpr int kCancelStride = 512;
 
 QString targetKey(const QString& target) {
     return platform::pathCaseSensitivity() == Qt::CaseSensitive ? target : target.toCaseFolded();
+}
+
+// Whether the disk decides if the plan's target is taken: it has one other than its source.
+bool targetToLookUp(const TListedName& name, const QString& sourcePath) {
+    return !name.Target.isEmpty() && !platform::samePath(name.Target, sourcePath);
 }
 
 // Turns the taken targets of a moving run that are names of other files of the list into waits
@@ -97,10 +103,27 @@ TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString
     }
     listed.NewFileName = plan.Name.NewFileName;
     listed.Target = plan.Target;
-    listed.TargetTaken = checkDisk && !platform::samePath(listed.Target, sourcePath) &&
+    listed.TargetTaken = checkDisk && targetToLookUp(listed, sourcePath) &&
                          platform::pathExists(listed.Target) &&
                          !platform::sameExistingFile(listed.Target, sourcePath);
     return listed;
+}
+
+bool markTakenTargets(const QStringList& sources, std::vector<TListedName>& names,
+                      const std::function<bool()>& cancelled) {
+    const size_t count = std::min<size_t>(size_t(sources.size()), names.size());
+    std::vector<QString> targets(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (targetToLookUp(names[i], sources.at(qsizetype(i))))
+            targets[i] = names[i].Target;
+    }
+    const std::vector<char> exists = platform::pathsExist(targets, cancelled);
+    if (exists.size() != count)
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        names[i].TargetTaken =
+            exists[i] && !platform::sameExistingFile(targets[i], sources.at(qsizetype(i)));
+    return true;
 }
 
 std::vector<TNameClash> findNameClashes(const QStringList& sources,

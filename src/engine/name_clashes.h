@@ -27,6 +27,12 @@ struct TListedName {
 TListedName listedName(const TRenamingRules& rules, int fileIndex, const QString& sourcePath,
                        const QString& targetDir, bool checkDisk);
 
+// Sets TargetTaken of every name as listedName with checkDisk sets it (names[i] is the plan of
+// sources[i]), with a folder that many targets share read once instead of each target looked up.
+// False when cancelled() says so part of the way, the names then partly marked. Never throws.
+bool markTakenTargets(const QStringList& sources, std::vector<TListedName>& names,
+                      const std::function<bool()>& cancelled = {});
+
 enum class TNameClashKind {
     None,
     Refused,        // the run refuses the name (an action error or an invalid path)

@@ -67,7 +67,8 @@ void TNewNamesWorker::compute(const TNewNamesRequest& request, quint64 generatio
     const TRenamingRules rules(request.FilenameActions, request.ExtensionActions,
                                request.BreakOnError, &request.Files);
     std::vector<TListedName> names(static_cast<size_t>(request.Files.size()));
-    if (!computeNames(request, rules, generation, names))
+    if (!computeNames(request, rules, generation, names) ||
+        !markTakenTargets(request.Files, names, [this, generation] { return stale(generation); }))
         return;
     auto clashes = std::make_shared<std::vector<TNameClash>>(findNameClashes(
         request.Files, names, request.Moving, [this, generation] { return stale(generation); }));
@@ -110,7 +111,7 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
                 return;
             const QString& source = files.at(i);
             TListedName& name = names[size_t(i)];
-            name = listedName(rules, i, source, request.TargetDir, true);
+            name = listedName(rules, i, source, request.TargetDir, false);
             rows[size_t(i)] = {platform::extractFileName(source), name.NewFileName, name.Target,
                                name.Error};
         }

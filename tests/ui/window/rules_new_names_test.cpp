@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace zentavo;
 using namespace zentavo::ui;
 
@@ -71,6 +73,22 @@ TEST(NameClashes, MarksSharedAndExistingTargetsAndRefusedNames) {
     const TListedName bare = listedName(rules, 0, src + "a", QString(), true);
     EXPECT_EQ(bare.Target, existing.chopped(4));
     EXPECT_FALSE(bare.TargetTaken);
+
+    // Marking a whole list at once gives each file what looking up its own target gives; a hard
+    // link of the target is the file itself.
+    const QString alias = src + "alias.txt";
+    ASSERT_EQ(::link(existing.toUtf8().constData(), alias.toUtf8().constData()), 0);
+    const QStringList some{sources[0], existing, alias, src + "a"};
+    std::vector<TListedName> marked;
+    for (int i = 0; i < some.size(); ++i)
+        marked.push_back(listedName(rules, i, some[i], QString(), false));
+    ASSERT_TRUE(markTakenTargets(some, marked));
+    for (int i = 0; i < some.size(); ++i)
+        EXPECT_EQ(marked[size_t(i)].TargetTaken,
+                  listedName(rules, i, some[i], QString(), true).TargetTaken)
+            << i;
+    EXPECT_TRUE(marked[0].TargetTaken);
+    EXPECT_FALSE(marked[2].TargetTaken);
 }
 
 TEST(NameClashes, FilesOfAMovingRunMakeRoomForEachOther) {

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/existing_paths.h"
+
+#include "platform/dir_reader.h"
+#include "platform/file_name.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace zentavo::platform {
+
+namespace {
+
+// Paths in one folder from which listing the folder beats looking each one up.
+constexpr qsizetype kListFrom = 32;
+// A folder is read no further than this many entries per path (and a floor), so that a few
+// paths in a huge folder cost no more than looking them up.
+constexpr qsizetype kEntriesPerPath = 16;
+constexpr qsizetype kEntriesFloor = 4096;
+// Paths between two looks at the cancel check.
+constexpr int kCancelStride = 512;
+
+bool lookUp(const QByteArray& path) {
+    struct stat st;
+    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0;
+}
+
+// Whether the open folder finds a name only by its exact bytes, so that a name missing from its
+// listing cannot be found by a lookup either: file systems that compare bytes, in a folder
+// without the case-insensitive flag that some of them allow per folder.
+bool comparesBytes(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+        return true;
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC: {
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return errno == ENOTTY; // no folder flags, so none that makes it case-insensitive
+        return (flags & FS_CASEFOLD_FL) == 0;
+    }
+    default:
+        return false;
+    }
+}
+
+enum class Listing { Read, Missing, Unusable };
+
+// The names of the folder's entries, when a listing can stand in for lookups in it. Missing: the
+// folder does not exist or is no folder, so nothing in it exists.
+Listing listFolder(const QByteArray& folder, qsizetype maxEntries, QSet<QByteArray>& names) {
+    DirReader reader(decodeFileName(folder));
+    if (!reader.isOpen()) {
+        struct stat st;
+        const bool missing = ::stat(folder.constData(), &st) != 0
+                                 ? errno == ENOENT || errno == ENOTDIR
+                                 : !S_ISDIR(st.st_mode);
+        return missing ? Listing::Missing : Listing::Unusable;
+    }
+    if (!comparesBytes(reader.fd()))
+        return Listing::Unusable;
+    while (reader.next()) {
+        if (names.size() >= maxEntries)
+            return Listing::Unusable;
+        names.insert(QByteArray(reader.rawName(), qsizetype(reader.rawNameLength())));
+    }
+    return reader.error() == 0 ? Listing::Read : Listing::Unusable;
+}
+
+// Whether the name is an entry the listing holds or leaves out by design ("." and ".."), or no
+// single name at all: such names are looked up.
+bool listable(QByteArrayView name) {
+    return !name.isEmpty() && name != "." && name != "..";
+}
+
+} // namespace
+
+std::vector<char> pathsExist(const std::vector<QString>& paths,
+                             const std::function<bool()>& cancelled) {
+    std::vector<char> exists(paths.size(), 0);
+    std::vector<QByteArray> encoded(paths.size());
+    // The paths of each folder, by the folder's bytes; paths without a folder are looked up.
+    QHash<QByteArray, std::vector<int>> byFolder;
+    std::vector<int> lookUps;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (cancelled && i % kCancelStride == 0 && cancelled())
+            return {};
+        if (paths[i].isEmpty())
+            continue;
+        encoded[i] = encodeFileName(paths[i]);
+        const qsizetype slash = encoded[i].lastIndexOf('/');
+        if (slash < 0)
+            lookUps.push_back(int(i));
+        else
+            byFolder[slash == 0 ? QByteArray("/") : encoded[i].left(slash)].push_back(int(i));
+    }
+    QSet<QByteArray> names;
+    size_t looked = 0;
+    for (auto group = byFolder.cbegin(); group != byFolder.cend(); ++group) {
+        const std::vector<int>& members = group.value();
+        Listing listing = Listing::Unusable;
+        names.clear();
+        if (qsizetype(members.size()) >= kListFrom)
+            listing = listFolder(
+                group.key(), std::max(kEntriesFloor, kEntriesPerPath * qsizetype(members.size())),
+                names);
+        if (listing == Listing::Missing)
+            continue;
+        for (const int i : members) {
+            if (cancelled && ++looked % kCancelStride == 0 && cancelled())
+                return {};
+            const QByteArray& path = encoded[size_t(i)];
+            const QByteArrayView name = QByteArrayView(path).sliced(path.lastIndexOf('/') + 1);
+            // A listed name is still looked up: a folder may be listed and yet not let its
+            // entries be looked up.
+            if (listing == Listing::Unusable || !listable(name) ||
+                names.contains(QByteArray::fromRawData(name.data(), name.size())))
+                exists[size_t(i)] = lookUp(path);
+        }
+    }
+    for (const int i : lookUps)
+        exists[size_t(i)] = lookUp(encoded[size_t(i)]);
+    return exists;
+}
+
+} // namespace zentavo::platform
