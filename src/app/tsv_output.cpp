@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tsv_output.h"
 
+#include "platform/ascii_run.h"
 #include "platform/text_codec.h"
 
 #include <QIODevice>
@@ -10,15 +11,8 @@ namespace zentavo {
 namespace {
 // Bytes kept before they are handed on.
 constexpr qsizetype kChunk = 64 * 1024;
-
-// Turns the tabs and line breaks of a cell's UTF-8 bytes into blanks. In UTF-8 these bytes stand
-// only for themselves, so they are replaced after encoding.
-void blankLineBreaks(char* from, char* to) {
-    for (char* c = from; c < to; ++c) {
-        if (*c == '\t' || *c == '\r' || *c == '\n')
-            *c = ' ';
-    }
-}
+// Rows of more cells take the general path.
+constexpr size_t kMostQuickCells = 16;
 } // namespace
 
 TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
@@ -26,20 +20,29 @@ TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
 }
 
 bool TTabSeparatedOutput::appendRowQuickly(std::span<const QString> cells) {
+    if (cells.size() > kMostQuickCells)
+        return false;
     qsizetype room = qsizetype(cells.size());
     for (const QString& cell : cells)
         room += cell.size() * 3;
     const qsizetype start = m_buffer.size();
     m_buffer.resize(start + room);
     char* const begin = m_buffer.data();
-    char* p = begin + start;
+    char* const row = begin + start;
+    char* p = row;
+    // The cells are encoded one after the other with a blank where each separator goes, the
+    // row's tabs and breaks are blanked in one pass, and then the separators are put in.
+    char* separators[kMostQuickCells];
     for (size_t i = 0; i < cells.size(); ++i) {
-        char* const cell = p;
         if (platform::writeUtf8UpToSurrogate(p, cells[i]) < cells[i].size())
             return false;
-        blankLineBreaks(cell, p);
-        *p++ = i + 1 < cells.size() ? '\t' : '\n';
+        separators[i] = p;
+        *p++ = ' ';
     }
+    // In UTF-8 these bytes stand only for themselves, so they are replaced after encoding.
+    platform::blankTabsAndBreaks(row, p);
+    for (size_t i = 0; i < cells.size(); ++i)
+        *separators[i] = i + 1 < cells.size() ? '\t' : '\n';
     m_buffer.resize(p - begin);
     return true;
 }
@@ -53,7 +56,7 @@ void TTabSeparatedOutput::writeRow(std::span<const QString> cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
             const qsizetype cell = m_buffer.size();
             platform::appendUtf8(m_buffer, cells[i]);
-            blankLineBreaks(m_buffer.data() + cell, m_buffer.data() + m_buffer.size());
+            platform::blankTabsAndBreaks(m_buffer.data() + cell, m_buffer.data() + m_buffer.size());
             m_buffer += i + 1 < cells.size() ? '\t' : '\n';
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/name_expression.h"
 #include "engine/name_expression_template.h"
 #include "engine/name_lookahead.h"
+#include "engine/name_table.h"
 #include "engine/name_variables.h"
 #include "engine/renaming_rules.h"
 #include "engine/run_journal_writer.h"
@@ -21,9 +22,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -45,6 +46,13 @@ constexpr int kLookaheadLeast = 512;
 constexpr int kJournalBatch = 256;
 // Names tried for the temporary name that breaks a cycle before the run gives up on the file.
 constexpr int kTemporaryNameAttempts = 100;
+
+// The decimal text of a file's number, without the locale machinery of QString::number.
+QString numberText(int value) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return QString::fromLatin1(digits, end - digits);
+}
 
 class TExecutionRun {
 public:
@@ -137,7 +145,7 @@ private:
     // The extended-log script, read once for all files.
     std::optional<TNameExpressionTemplate> m_extendedLogScript;
     std::optional<platform::DateTimeTextFormatter> m_timeText;
-    QSet<QString> m_writtenTargets;
+    TNameSet m_writtenTargets;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
     TRunResult m_result;
     FileHeader m_header;
@@ -213,19 +221,21 @@ bool TExecutionRun::openLogs() {
 void TExecutionRun::previewFile(int index, const QString& source, const TNewName& name,
                                 const QString& target) {
     auto& rows = m_previewRows;
-    rows.push_back(
-        TPreviewRow{QString::number(index + 1), source, QString(), QString(), QString()});
-    const QString sourceExtension =
-        name.InitialExtension.isEmpty() ? QString() : QLatin1Char('.') + name.InitialExtension;
+    rows.push_back(TPreviewRow{numberText(index + 1), source, QString(), QString(), QString()});
+    // Each cell is made in one piece, the size of its text.
     for (const TActionStep& step : name.Steps) {
         QString result;
         if (!step.Error.isEmpty())
             result = QStringLiteral("???");
         else if (step.IsExtensionAction)
-            result = step.Value.trimmed().isEmpty() ? name.Name
-                                                    : name.Name + QLatin1Char('.') + step.Value;
+            result = QStringView(step.Value).trimmed().isEmpty()
+                         ? name.Name
+                         : QStringView(name.Name) % QLatin1Char('.') % QStringView(step.Value);
+        else if (name.InitialExtension.isEmpty())
+            result = step.Value;
         else
-            result = step.Value + sourceExtension;
+            result =
+                QStringView(step.Value) % QLatin1Char('.') % QStringView(name.InitialExtension);
         rows.push_back(TPreviewRow{QString(), QString(), step.ActionLine, result, step.Error});
     }
     if (target.isEmpty())
@@ -262,24 +272,22 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
 void TExecutionRun::testSettled(int index, bool moves) {
     if (m_testMoves.empty() || m_order.waiting(index))
         return;
+    m_testMoves[size_t(index)] = moves;
     std::vector<int> released;
-    std::deque<std::pair<int, bool>> work{{index, moves}};
-    while (!work.empty()) {
-        const auto [file, itMoves] = work.front();
-        work.pop_front();
-        m_testMoves[size_t(file)] = itMoves;
-        released.clear();
-        m_order.settle(file, released);
-        // A file that waited goes when the one it waited for went, and stays when that stayed.
-        for (const int waiter : released) {
-            const size_t row = m_testWaitRows.take(waiter);
-            m_pendingRows.erase(row);
-            if (itMoves) {
-                TPreviewRow& cells = previewRow(row);
-                cells[4] = incorrectPathWarning(cells[3]);
-            }
-            work.emplace_back(waiter, itMoves);
+    m_order.settle(index, released);
+    // A file that waited goes when the one it waited for went, and stays when that stayed; the
+    // files that waited for it follow in turn, in the order they began to wait. Most files
+    // release none.
+    for (size_t next = 0; next < released.size(); ++next) {
+        const int waiter = released[next];
+        const size_t row = m_testWaitRows.take(waiter);
+        m_pendingRows.erase(row);
+        if (moves) {
+            TPreviewRow& cells = previewRow(row);
+            cells[4] = incorrectPathWarning(cells[3]);
         }
+        m_testMoves[size_t(waiter)] = moves;
+        m_order.settle(waiter, released);
     }
 }
 

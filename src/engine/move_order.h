@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/name_table.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -54,10 +56,11 @@ private:
     void buildIndex();
 
     const QStringList& m_sources;
-    // The sources by name, open addressing: each slot holds the low half of the name's hash and
-    // the list index + 1 (0: empty). A look-up of a name no file has, the usual case, reads one
-    // or two slots of this flat array and compares no text.
-    std::vector<std::uint64_t> m_bySource;
+    auto sourceName() const {
+        return [this](int index) { return QStringView(m_sources[index]); };
+    }
+
+    TNameTable m_bySource; // the list index of each source by its name
     std::vector<State> m_state;
     std::vector<int> m_waitsFor; // the file each waiting file waits for (compressed to its root)
     QHash<int, std::vector<int>> m_waiters;

@@ -80,4 +80,37 @@ inline bool holdsTabNulOrSurrogate(const char16_t* in, qsizetype n) {
     return false;
 }
 
+// Turns every tab, CR and LF byte of [from, to) into a blank, sixteen bytes at a time.
+inline void blankTabsAndBreaks(char* from, char* to) {
+    char* c = from;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const auto blankSixteen = [&](char* at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, cr)),
+                         _mm_cmpeq_epi8(bytes, lf));
+        if (_mm_movemask_epi8(found) != 0)
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(at),
+                _mm_or_si128(_mm_andnot_si128(found, bytes), _mm_and_si128(found, blank)));
+    };
+    if (to - from >= 16) {
+        for (; to - c >= 16; c += 16)
+            blankSixteen(c);
+        // The last sixteen bytes again cover the rest: blanking twice changes nothing.
+        if (c < to)
+            blankSixteen(to - 16);
+        return;
+    }
+#endif
+    for (; c < to; ++c) {
+        if (*c == '\t' || *c == '\r' || *c == '\n')
+            *c = ' ';
+    }
+}
+
 } // namespace zentavo::platform

@@ -90,6 +90,24 @@ TEST(FileName, EveryUnitAfterAnAsciiRunIsSeen) {
     }
 }
 
+// Tabs and line breaks are blanked sixteen bytes at a time, the rest with an overlapping last
+// step: every length and every position of the break is covered.
+TEST(FileName, TabsAndBreaksAreBlankedAnywhere) {
+    for (int length = 1; length <= 40; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const char byte : {'\t', '\r', '\n'}) {
+                QByteArray text(length, 'a');
+                text[at] = byte;
+                text[length - 1] = at == length - 1 ? byte : '\xC3';
+                QByteArray expected = text;
+                expected.replace(byte, ' ');
+                blankTabsAndBreaks(text.data(), text.data() + text.size());
+                EXPECT_EQ(text, expected) << length << ' ' << at;
+            }
+        }
+    }
+}
+
 TEST(FileName, ListEntriesRefuseLineBreaksTabsAndWhatNamesNoFile) {
     EXPECT_EQ(listEntryRefusal(u"/d/caf\u00e9 <a> * ?.txt"), "");
     EXPECT_EQ(listEntryRefusal(units({u'/', 0xDCE9})), "");
