@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <utility>
 
 namespace zentavo::platform {
 
@@ -60,9 +62,22 @@ bool comparesBytes(int fd) {
 
 enum class Listing { Read, Missing, Unusable };
 
-// The names of the folder's entries, when a listing can stand in for lookups in it. Missing: the
-// folder does not exist or is no folder, so nothing in it exists.
-Listing listFolder(const QByteArray& folder, qsizetype maxEntries, QSet<QByteArray>& names) {
+// The names of a folder's entries, kept in one block of bytes.
+class FolderNames {
+public:
+    // Reads the folder, when its listing can stand in for lookups in it; Missing when the folder
+    // does not exist or is no folder, so that nothing in it exists.
+    Listing read(const QByteArray& folder, qsizetype maxEntries);
+    bool contains(QByteArrayView name) const { return m_names.contains(name); }
+
+private:
+    std::string m_bytes;
+    QSet<QByteArrayView> m_names;
+};
+
+Listing FolderNames::read(const QByteArray& folder, qsizetype maxEntries) {
+    m_bytes.clear();
+    m_names.clear();
     DirReader reader(decodeFileName(folder));
     if (!reader.isOpen()) {
         struct stat st;
@@ -73,12 +88,19 @@ Listing listFolder(const QByteArray& folder, qsizetype maxEntries, QSet<QByteArr
     }
     if (!comparesBytes(reader.fd()))
         return Listing::Unusable;
+    std::vector<std::pair<size_t, size_t>> spans; // offset and length in m_bytes
     while (reader.next()) {
-        if (names.size() >= maxEntries)
+        if (qsizetype(spans.size()) >= maxEntries)
             return Listing::Unusable;
-        names.insert(QByteArray(reader.rawName(), qsizetype(reader.rawNameLength())));
+        spans.emplace_back(m_bytes.size(), reader.rawNameLength());
+        m_bytes.append(reader.rawName(), reader.rawNameLength());
     }
-    return reader.error() == 0 ? Listing::Read : Listing::Unusable;
+    if (reader.error() != 0)
+        return Listing::Unusable;
+    m_names.reserve(qsizetype(spans.size()));
+    for (const auto& [offset, length] : spans)
+        m_names.insert(QByteArrayView(m_bytes.data() + offset, qsizetype(length)));
+    return Listing::Read;
 }
 
 // Whether the name is an entry the listing holds or leaves out by design ("." and ".."), or no
@@ -93,9 +115,13 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
                              const std::function<bool()>& cancelled) {
     std::vector<char> exists(paths.size(), 0);
     std::vector<QByteArray> encoded(paths.size());
-    // The paths of each folder, by the folder's bytes; paths without a folder are looked up.
-    QHash<QByteArray, std::vector<int>> byFolder;
+    // The paths of each folder, by the folder's bytes (a view into the first of its paths); paths
+    // without a folder are looked up.
+    QHash<QByteArrayView, size_t> groupOf;
+    std::vector<std::vector<int>> groups;
     std::vector<int> lookUps;
+    QByteArrayView lastFolder;
+    size_t lastGroup = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (cancelled && i % kCancelStride == 0 && cancelled())
             return {};
@@ -103,21 +129,33 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
             continue;
         encoded[i] = encodeFileName(paths[i]);
         const qsizetype slash = encoded[i].lastIndexOf('/');
-        if (slash < 0)
+        if (slash < 0) {
             lookUps.push_back(int(i));
-        else
-            byFolder[slash == 0 ? QByteArray("/") : encoded[i].left(slash)].push_back(int(i));
+            continue;
+        }
+        const QByteArrayView folder =
+            QByteArrayView(encoded[i]).first(std::max<qsizetype>(slash, 1));
+        if (groups.empty() || folder != lastFolder) {
+            const auto found = groupOf.constFind(folder);
+            lastGroup = found != groupOf.cend() ? found.value() : groups.size();
+            if (lastGroup == groups.size()) {
+                groupOf.insert(folder, lastGroup);
+                groups.emplace_back();
+            }
+            lastFolder = folder;
+        }
+        groups[lastGroup].push_back(int(i));
     }
-    QSet<QByteArray> names;
+    FolderNames names;
     size_t looked = 0;
-    for (auto group = byFolder.cbegin(); group != byFolder.cend(); ++group) {
-        const std::vector<int>& members = group.value();
+    for (const std::vector<int>& members : groups) {
         Listing listing = Listing::Unusable;
-        names.clear();
-        if (qsizetype(members.size()) >= kListFrom)
-            listing = listFolder(
-                group.key(), std::max(kEntriesFloor, kEntriesPerPath * qsizetype(members.size())),
-                names);
+        if (qsizetype(members.size()) >= kListFrom) {
+            const QByteArray& first = encoded[size_t(members.front())];
+            listing =
+                names.read(first.first(std::max<qsizetype>(first.lastIndexOf('/'), 1)),
+                           std::max(kEntriesFloor, kEntriesPerPath * qsizetype(members.size())));
+        }
         if (listing == Listing::Missing)
             continue;
         for (const int i : members) {
@@ -127,8 +165,7 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
             const QByteArrayView name = QByteArrayView(path).sliced(path.lastIndexOf('/') + 1);
             // A listed name is still looked up: a folder may be listed and yet not let its
             // entries be looked up.
-            if (listing == Listing::Unusable || !listable(name) ||
-                names.contains(QByteArray::fromRawData(name.data(), name.size())))
+            if (listing == Listing::Unusable || !listable(name) || names.contains(name))
                 exists[size_t(i)] = lookUp(path);
         }
     }
