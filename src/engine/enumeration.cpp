@@ -4,6 +4,9 @@
 #include "engine/engine_error.h"
 #include "engine/text_rules.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace zentavo {
 
 QStringView schemaDigits(QStringView schema) {
@@ -18,9 +21,17 @@ std::optional<QString> enumerationNumber(QStringView schema, int fileIndex) {
     const std::optional<int> start = integerParameter(digits);
     if (!start)
         return std::nullopt;
-    QString number = QString::number(qint64(*start) + fileIndex);
-    if (schema.startsWith(QLatin1Char('0')) && number.size() < digits.size())
-        number.prepend(QString(digits.size() - number.size(), QLatin1Char('0')));
+    // The number is written once into its padded room, without the locale machinery.
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, qint64(*start) + fileIndex).ptr;
+    const qsizetype length = end - text;
+    const qsizetype zeros =
+        schema.startsWith(QLatin1Char('0')) ? std::max<qsizetype>(0, digits.size() - length) : 0;
+    QString number(zeros + length, Qt::Uninitialized);
+    QChar* out = number.data();
+    std::fill_n(out, zeros, QLatin1Char('0'));
+    for (qsizetype i = 0; i < length; ++i)
+        out[zeros + i] = QLatin1Char(text[i]);
     return number;
 }
 

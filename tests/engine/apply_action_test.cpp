@@ -127,6 +127,8 @@ TEST(ApplyActionTest, EnumerationNumberPadsOnlyZeroSchemas) {
     EXPECT_EQ(enumerationNumber(u"1000", 0), "1000");
     EXPECT_EQ(enumerationNumber(u"+7", 0), "7");
     EXPECT_EQ(enumerationNumber(u"2147483647", 1), "2147483648");
+    EXPECT_EQ(enumerationNumber(u"00000", 123456), "123456");
+    EXPECT_EQ(enumerationNumber(u"-5", 2), "-3");
     EXPECT_FALSE(enumerationNumber(u"##", 0));
 }
 
