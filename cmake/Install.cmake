@@ -6,6 +6,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS zentavo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zentavo-window RUNTIME DESTINATION ${ZENTAVO_WINDOW_DIR})
 
 set(zentavo_data ${PROJECT_SOURCE_DIR}/data)
 set(ZENTAVO_APP_ID org.example.zentavo)

@@ -4,12 +4,12 @@
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
+#include "platform/installed_data.h"
 #include "platform/paths.h"
 #include "project/project_error.h"
 #include "project/zentavo_project.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 #include <QStandardPaths>
@@ -107,13 +107,7 @@ QString userPresetFolder() {
 }
 
 QStringList installedPresetFolders() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    QStringList folders;
-    for (const QString& folder : QStringList{dir + QStringLiteral("/../share/zentavo/presets"),
-                                             dir + QStringLiteral("/presets")})
-        if (platform::isFolder(folder))
-            folders.append(QDir::cleanPath(folder));
-    return folders;
+    return platform::installedDataFolders(QStringLiteral("presets"));
 }
 
 TPresetStore::TPresetStore(QString userFolder, QStringList installedFolders)

@@ -19,6 +19,7 @@ fail() {
 
 for file in \
     bin/zentavo \
+    libexec/zentavo/zentavo-window \
     share/applications/org.example.zentavo.desktop \
     share/metainfo/org.example.zentavo.metainfo.xml \
     share/mime/packages/zentavo.xml \
@@ -45,9 +46,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
         fail "the ${size}x${size} icon is missing or of another size"
 done
 
-# The program finds its translations relative to itself: ../share/zentavo/translations.
-[[ -f "$(dirname "$prefix/bin/zentavo")/../share/zentavo/translations/zentavo_uk.qm" ]] ||
-    fail "the translations are not where the installed program looks"
+# The window finds its translations relative to itself: ../../share/zentavo/translations.
+[[ -f "$prefix/libexec/zentavo/../../share/zentavo/translations/zentavo_uk.qm" ]] ||
+    fail "the translations are not where the installed window looks"
 
 # The installed program finds its presets relative to itself, with no preset of the user's.
 work=$(mktemp -d)
@@ -61,6 +62,22 @@ out=$(XDG_DATA_HOME="$work/data" "$prefix/bin/zentavo" "--preset=Tidy up names" 
 
 version=$("$prefix/bin/zentavo" --version) || fail "the installed zentavo --version failed"
 [[ "$version" == "Zentavo Pro "* ]] || fail "zentavo --version printed '$version'"
+
+# zentavo hands the window over to the installed zentavo-window, in the same process.
+window="$prefix/libexec/zentavo/zentavo-window"
+mkdir -m 700 "$work/run"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" \
+    XDG_STATE_HOME="$work/state" "$prefix/bin/zentavo" >/dev/null 2>&1 &
+app=$!
+for ((i = 0; i < 1000; i++)); do
+    [[ "$(readlink "/proc/$app/exe" 2>/dev/null)" == "$window" ]] && break
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.01
+done
+[[ "$(readlink "/proc/$app/exe" 2>/dev/null)" == "$window" ]] ||
+    fail "zentavo did not hand the window over to $window"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 
 out=$(desktop-file-validate "$prefix/share/applications/org.example.zentavo.desktop" 2>&1) ||
     fail "desktop-file-validate: $out"
