@@ -10,8 +10,15 @@ namespace {
 
 constexpr int kProgressStep = 1024;
 
+// The row of the five texts, with the date taken empty.
+QStringList fileRow(const QString& path, const QString& lastWrite, const QString& type,
+                    const QString& size, const QString& created) {
+    static_assert(kFileRowCells == 6);
+    return {path, lastWrite, type, size, created, QString()};
+}
+
 QStringList pathOnlyRow(const QString& path) {
-    return {path, QString(), fileTypeText(path), QString(), QString()};
+    return fileRow(path, QString(), fileTypeText(path), QString(), QString());
 }
 
 } // namespace
@@ -27,8 +34,8 @@ QStringList TFileRowReader::Row(const QString& path) {
     const platform::FileStatus status = platform::fileStatus(path);
     if (status.kind == platform::FileKind::Missing)
         return pathOnlyRow(path);
-    return {path, m_times.text(status.lastWriteMs), fileTypeText(path),
-            QString::number(status.size), m_times.text(status.creationMs)};
+    return fileRow(path, m_times.text(status.lastWriteMs), fileTypeText(path),
+                   QString::number(status.size), m_times.text(status.creationMs));
 }
 
 std::vector<QStringList> TFileRowReader::Rows(const QStringList& paths,

@@ -11,8 +11,13 @@
 #include <vector>
 
 // The rows the window's file lists show for files named by full path: the path, the last-write
-// time, the type (the extension without its dot), the size in bytes and the creation time.
+// time, the type (the extension without its dot), the size in bytes and the creation time, and an
+// empty cell for the date taken, which the window reads later when it shows that column.
 namespace zentavo {
+
+// The cells of a row. A row made with all of them is taken by a list as it is: a cell added later
+// would reallocate every row of a long list on the window thread.
+constexpr int kFileRowCells = 6;
 
 // The type column of a path: the extension of its last component without the dot; empty when
 // the name has no dot.

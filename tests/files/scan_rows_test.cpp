@@ -83,7 +83,7 @@ TEST(ScanRows, DropAddsEachFileOnceSkipsListedOnesAndStopsOnCancel) {
     EXPECT_EQ(dropped.Paths, QStringList({a, b, loose}));
     ASSERT_EQ(dropped.Rows.size(), 3u);
     EXPECT_EQ(dropped.Rows[2],
-              QStringList({loose, dropped.Rows[2].at(1), "txt", "1", dropped.Rows[2].at(4)}));
+              QStringList({loose, dropped.Rows[2].at(1), "txt", "1", dropped.Rows[2].at(4), ""}));
     EXPECT_EQ(dropped.Problems.Refused, QStringList{refused});
     EXPECT_GT(progress.calls, 0);
 

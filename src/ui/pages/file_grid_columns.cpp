@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/file_grid_columns.h"
 
+#include "files/file_rows.h"
 #include "grid/string_grid.h"
 
 #include <QLocale>
 
 namespace zentavo::ui {
+
+// Rows read from the disk have a cell for every column, so that a grid takes them as they are.
+static_assert(fgcCount == kFileRowCells);
 
 TSortStyle fileGridSortStyle(int column, bool naturalNames) {
     switch (column) {
