@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zentavo::ui {
 
@@ -20,6 +21,8 @@ namespace {
 // 100,000 files make few calls into the window thread.
 constexpr int kBatchSize = 64;
 constexpr int kBatchesInFlight = 4;
+// Rows whose path cells the window thread takes in one turn.
+constexpr int kPathSliceRows = 8192;
 // How long the worker waits for the window thread before it looks at its cancel flag again.
 constexpr int kWaitSliceMs = 50;
 
@@ -29,23 +32,26 @@ TDateTakenFiller::TDateTakenFiller(TktStringGrid& grid, TktGridView& view,
                                    std::function<QString()> baseFolder, bool orderIsView,
                                    QObject* parent)
     : QObject(parent), m_grid(grid), m_view(view), m_baseFolder(std::move(baseFolder)),
-      m_orderIsView(orderIsView) {
+      m_orderIsView(orderIsView), m_known(std::make_shared<QHash<QString, QString>>()) {
     m_pool.setMaxThreadCount(1);
-    const auto rowsChanged = [this] {
-        rowsMoved();
-        requestRefresh();
+    // New rows are read at once; rows that moved or went while dates were read are read again
+    // from the dates known, so that each date lands in its file's row without the window thread
+    // looking every row up.
+    const auto rowsMoved = [this] {
+        if (m_reading)
+            restartReading();
     };
-    connect(&m_grid, &QAbstractItemModel::modelReset, this, rowsChanged);
-    connect(&m_grid, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(&m_grid, &QAbstractItemModel::rowsRemoved, this, [this] { rowsMoved(); });
-    connect(&m_grid, &QAbstractItemModel::rowsMoved, this, [this] { rowsMoved(); });
-    connect(&m_grid, &QAbstractItemModel::layoutChanged, this, [this] {
-        rowsMoved();
+    connect(&m_grid, &QAbstractItemModel::modelReset, this, &TDateTakenFiller::restartReading);
+    connect(&m_grid, &QAbstractItemModel::rowsInserted, this, &TDateTakenFiller::restartReading);
+    connect(&m_grid, &QAbstractItemModel::rowsRemoved, this, rowsMoved);
+    connect(&m_grid, &QAbstractItemModel::rowsMoved, this, rowsMoved);
+    connect(&m_grid, &QAbstractItemModel::layoutChanged, this, [this, rowsMoved] {
         if (m_reading)
             m_sortedWhileReading = true;
+        rowsMoved();
     });
     connect(&m_grid, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) {
+            [rowsMoved](const QModelIndex& from, const QModelIndex& to) {
                 if (from.column() <= fgcPath && fgcPath <= to.column())
                     rowsMoved();
             });
@@ -66,6 +72,15 @@ void TDateTakenFiller::SetActive(bool active) {
         cancelReading();
 }
 
+// The batches read for the rows as they were are dropped, and the rows are read again once the
+// window is idle.
+void TDateTakenFiller::restartReading() {
+    if (!m_active)
+        return;
+    cancelReading();
+    requestRefresh();
+}
+
 // Changes come in bursts (a reload resets the grid and appends rows): they are looked at once,
 // when the window is idle.
 void TDateTakenFiller::requestRefresh() {
@@ -79,54 +94,68 @@ void TDateTakenFiller::requestRefresh() {
 }
 
 // Reads the dates of the grid's files, starting at the top row in view and wrapping round. The
-// window thread only takes the path column (shared texts); making the paths, looking up the
-// dates known and reading the others happen on the worker, and every row's text comes back in
-// batches, so that no single turn of the window thread handles more than a batch of rows.
+// window thread only takes the path column (shared texts), a slice of rows per turn; making the
+// paths, looking up the dates known, reading the others and keeping them happen on the worker,
+// and every row's text comes back in batches, so that no single turn of the window thread handles
+// more than a slice or a few batches of rows.
 void TDateTakenFiller::refresh() {
     if (!m_active)
         return;
     cancelReading();
-    QStringList keys;
     const int rows = m_grid.IsEmpty() ? 0 : m_grid.RowCount() - 1;
-    keys.reserve(rows);
+    m_jobKeys.clear();
+    m_jobKeys.reserve(rows);
     m_jobRows.clear();
     m_jobRows.reserve(size_t(rows));
-    const int top = std::max(0, m_view.rowAt(0));
-    for (int i = 0; i < rows; ++i) {
+    // Rows that change while their paths are taken start again, as they do while files are read.
+    m_reading = true;
+    takePaths(m_job, std::max(0, m_view.rowAt(0)), 0, rows);
+}
+
+void TDateTakenFiller::takePaths(quint64 job, int top, int from, int rows) {
+    if (job != m_job)
+        return;
+    const int end = std::min(rows, from + kPathSliceRows);
+    for (int i = from; i < end; ++i) {
         const int row = (top + i) % rows + 1;
-        const QString key = m_grid.Cells(fgcPath, row);
+        QString key = m_grid.Cells(fgcPath, row);
         if (!key.isEmpty()) {
-            keys.append(key);
+            m_jobKeys.append(std::move(key));
             m_jobRows.push_back(row);
         }
     }
-    m_jobLayout = m_layout;
+    if (end < rows) {
+        QMetaObject::invokeMethod(
+            this, [this, job, top, end, rows] { takePaths(job, top, end, rows); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QStringList keys = std::exchange(m_jobKeys, {});
     if (keys.isEmpty()) {
-        m_known.clear();
+        m_reading = false;
+        // Nothing listed: the dates known are forgotten, on the worker.
+        m_pool.start([known = m_known] { known->clear(); });
         Q_EMIT Filled();
         return;
     }
-    const quint64 job = ++m_job;
-    m_jobKeys = keys;
     m_cancel = std::make_shared<std::atomic_bool>(false);
-    m_reading = true;
     m_pool.start([this, job, keys, base = m_baseFolder(), known = m_known, cancel = m_cancel] {
         QStringList paths;
         paths.reserve(keys.size());
         for (const QString& key : keys)
             paths.append(base.isEmpty() ? key : platform::joinPath(base, key));
-        // The dates of the files listed now, which replace those known when the job ends.
-        auto kept = std::make_shared<QHash<QString, QString>>();
-        kept->reserve(paths.size());
+        // The dates of the files listed now.
+        QHash<QString, QString> kept;
+        kept.reserve(paths.size());
         // At most a few batches wait for the window thread at a time: it handles every call
         // queued for it in one turn, so batches read faster than shown (dates known already, files
         // in the cache) would otherwise hold it for as long as they take together.
         auto inFlight = std::make_shared<QSemaphore>(kBatchesInFlight);
         readDateTakenCells(
-            paths, known, *cancel, kBatchSize,
+            paths, *known, *cancel, kBatchSize,
             [this, job, &paths, &kept, &cancel, inFlight](int first, const QStringList& texts) {
                 for (int i = 0; i < texts.size(); ++i)
-                    kept->insert(paths.at(first + i), texts.at(i));
+                    kept.insert(paths.at(first + i), texts.at(i));
                 while (!inFlight->tryAcquire(1, kWaitSliceMs)) {
                     if (cancel->load())
                         return;
@@ -139,8 +168,15 @@ void TDateTakenFiller::refresh() {
                     },
                     Qt::QueuedConnection);
             });
+        // A job that was cancelled adds what it read to the dates known, so that the next job need
+        // not read those files again; a job that ended replaces them, which forgets files no
+        // longer listed.
+        if (cancel->load())
+            known->insert(kept);
+        else
+            *known = std::move(kept);
         QMetaObject::invokeMethod(
-            this, [this, job, kept] { finishJob(job, std::move(*kept)); }, Qt::QueuedConnection);
+            this, [this, job] { finishJob(job); }, Qt::QueuedConnection);
     });
 }
 
@@ -149,7 +185,6 @@ void TDateTakenFiller::cancelReading() {
         *m_cancel = true;
     m_cancel.reset();
     ++m_job;
-    m_jobKeys.clear();
     m_reading = false;
 }
 
@@ -157,30 +192,19 @@ void TDateTakenFiller::applyBatch(quint64 job, int first, const QStringList& tex
     if (job != m_job)
         return;
     for (int i = 0; i < texts.size(); ++i) {
-        const QString& text = texts.at(i);
-        // While the rows stand where they stood when the job began, each file's row is known.
-        const QList<int> rows = m_layout == m_jobLayout ? QList<int>{m_jobRows[size_t(first + i)]}
-                                                        : rowsOfKey(m_jobKeys.at(first + i));
-        for (int row : rows) {
-            if (m_grid.Cells(fgcDateTaken, row) != text) {
-                m_grid.SetCells(fgcDateTaken, row, text);
-                m_datesArrived = true;
-            }
+        const int row = m_jobRows[size_t(first + i)];
+        if (m_grid.Cells(fgcDateTaken, row) != texts.at(i)) {
+            m_grid.SetCells(fgcDateTaken, row, texts.at(i));
+            m_datesArrived = true;
         }
     }
 }
 
-// A job that was cancelled adds what it read to the dates known, so that the next job need not
-// read those files again; a job that ended replaces them, which forgets files no longer listed.
-void TDateTakenFiller::finishJob(quint64 job, QHash<QString, QString> kept) {
-    if (job != m_job) {
-        m_known.insert(kept);
+void TDateTakenFiller::finishJob(quint64 job) {
+    if (job != m_job)
         return;
-    }
     m_reading = false;
-    m_jobKeys.clear();
     m_cancel.reset();
-    m_known = std::move(kept);
     if (m_datesArrived)
         sortAgainByDate();
     m_datesArrived = false;
@@ -198,22 +222,6 @@ void TDateTakenFiller::sortAgainByDate() {
     });
     if (byDate && (m_orderIsView || m_sortedWhileReading))
         m_grid.Sort();
-}
-
-// The map is made again only after the rows changed, so filling costs one pass over the grid per
-// change, not per file.
-void TDateTakenFiller::rowsMoved() {
-    m_rowOf.clear();
-    ++m_layout;
-}
-
-QList<int> TDateTakenFiller::rowsOfKey(const QString& key) {
-    if (m_rowOf.isEmpty()) {
-        m_rowOf.reserve(m_grid.RowCount());
-        for (int row = 1; row < m_grid.RowCount(); ++row)
-            m_rowOf.insert(m_grid.Cells(fgcPath, row), row);
-    }
-    return m_rowOf.values(key);
 }
 
 } // namespace zentavo::ui

@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMultiHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,7 +20,8 @@ class TktStringGrid;
 // Fills the "Date taken" column of a file grid while that column is shown. The files' dates are
 // read on a worker thread, the rows in view first, and each batch reaches the grid by a queued
 // call as it is read, so the window never waits for the files. Dates already read are kept by
-// path, so that a grid filled again (a rescan, a reloaded list) shows them without reading again.
+// path on the worker, so that a grid filled again (a rescan, a reloaded list, rows moved while
+// they were read) shows them without reading again.
 namespace zentavo::ui {
 
 class TktGridView;
@@ -42,7 +42,7 @@ public:
     // the texts already shown.
     void SetActive(bool active);
     bool IsActive() const { return m_active; }
-    // Whether files are being read.
+    // Whether dates are being read (the rows' paths taken, or their files read).
     bool IsReading() const { return m_reading; }
 
 Q_SIGNALS:
@@ -51,13 +51,13 @@ Q_SIGNALS:
 
 private:
     void requestRefresh();
+    void restartReading();
     void refresh();
+    void takePaths(quint64 job, int top, int from, int rows);
     void cancelReading();
     void applyBatch(quint64 job, int first, const QStringList& texts);
-    void finishJob(quint64 job, QHash<QString, QString> kept);
+    void finishJob(quint64 job);
     void sortAgainByDate();
-    void rowsMoved();
-    QList<int> rowsOfKey(const QString& key);
 
     TktStringGrid& m_grid;
     TktGridView& m_view;
@@ -69,18 +69,16 @@ private:
     bool m_datesArrived = false;
     bool m_refreshQueued = false;
     bool m_reading = false;
-    // The date text of each file read, by its path.
-    QHash<QString, QString> m_known;
-    // The job being read: its number and path cells; a cancel flag per job.
+    // The date text of each file read, by its path. Only the jobs on the worker use it, one at a
+    // time, so that neither looking dates up nor keeping them holds the window thread.
+    std::shared_ptr<QHash<QString, QString>> m_known;
+    // The job being read: its number, the path cells taken so far, the grid row of each of its
+    // files, and its cancel flag. A job's rows hold while it runs: any change of the rows' places
+    // starts a new job.
     quint64 m_job = 0;
     QStringList m_jobKeys;
-    std::shared_ptr<std::atomic_bool> m_cancel;
-    // The data rows of each path cell; made again after the rows changed.
-    QMultiHash<QString, int> m_rowOf;
-    // Counts the changes of the rows' places; the job's rows hold while it stays as it was.
-    quint64 m_layout = 0;
-    quint64 m_jobLayout = 0;
     std::vector<int> m_jobRows;
+    std::shared_ptr<std::atomic_bool> m_cancel;
     QThreadPool m_pool;
 };
 

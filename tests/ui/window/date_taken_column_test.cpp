@@ -131,6 +131,49 @@ TEST(DateTakenColumn, ShownFromTheOptionsFilledAndSortedAsDates) {
     EXPECT_EQ(copiedColumns(w), 5);
 }
 
+// Rows that move while their dates are read (the list sorted the other way, a row deleted) still
+// get each file's own date. More photos than the batches that may wait for the window thread, so
+// that the reading is still going when the rows move.
+TEST(DateTakenColumn, RowsMovedWhileReadingGetTheirOwnDates) {
+    SelectFilesWindow w;
+    const QString folder = w.folder(QStringLiteral("many"), {});
+    const QString seed = w.dir.write(QStringLiteral("seed.jpg"), test::tinyJpeg(8, 8));
+    test::writeImageKeys(seed, {{"Exif.Photo.DateTimeOriginal", "2024:06:01 10:00:00"}});
+    const QByteArray tagged = w.dir.read(QStringLiteral("seed.jpg"));
+    const qsizetype timeAt = tagged.indexOf("10:00:00");
+    QMap<QString, QString> expected;
+    for (int i = 0; i < 600; ++i) {
+        const QTime taken(10, i / 60, i % 60);
+        QByteArray photo = tagged;
+        photo.replace(timeAt, 8, taken.toString(QStringLiteral("hh:mm:ss")).toLatin1());
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        w.dir.write(QStringLiteral("many/") + name, photo);
+        expected.insert(name, gridDate(QDate(2024, 6, 1), taken));
+    }
+    w.scan(folder);
+
+    bool moved = false;
+    bool movedWhileReading = false;
+    QObject::connect(
+        &w.files(), &QAbstractItemModel::dataChanged, w.page,
+        [&](const QModelIndex& from) {
+            if (moved || from.column() != fgcDateTaken)
+                return;
+            moved = true;
+            movedWhileReading = w.page->FileDates()->IsReading();
+            w.files().CaptionClick(fgcPath, false);
+            expected.remove(w.files().Cells(fgcPath, 1));
+            w.files().DeleteRow(1);
+        },
+        Qt::QueuedConnection);
+    chooseInOptions(w, true);
+    QTRY_VERIFY(moved);
+    EXPECT_TRUE(movedWhileReading);
+    QTRY_VERIFY(!w.page->FileDates()->IsReading());
+    EXPECT_EQ(datesByPath(w.files()), expected);
+    EXPECT_EQ(paths(w.files()).first(), QStringLiteral("IMG_0598.jpg"));
+}
+
 // The choice is kept in the settings and shown by the next window.
 TEST(DateTakenColumn, RememberedForTheNextWindow) {
     SelectFilesWindow w;
