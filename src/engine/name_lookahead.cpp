@@ -4,6 +4,7 @@
 #include "engine/run_journal_writer.h"
 #include "engine/target_path.h"
 #include "platform/file_name.h"
+#include "platform/heap_reserve.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ namespace {
 // enough that a long list never fills memory with plans.
 constexpr int kBatchSize = 256;
 constexpr size_t kBatchesAhead = 8;
+// About what the names of one file take on this thread's heap for the whole run.
+constexpr size_t kHeapPerFile = 160;
 
 // Fails the name as a failed action does, so that the file alone fails and the run goes on. The
 // preview shows the error in the row of the last action, where it shows the final name, or in a
@@ -83,6 +86,9 @@ TNameLookahead::~TNameLookahead() {
 
 void TNameLookahead::produce() {
     const int count = int(m_files.size());
+    // The names made here outlive their batches on the run's thread (its log and lists keep
+    // them): room for them all at once spares a step of the heap per page.
+    platform::reserveThreadHeap(size_t(count) * kHeapPerFile);
     for (int start = 0; start < count; start += kBatchSize) {
         const int end = std::min(count, start + kBatchSize);
         std::vector<TPlannedName> batch;

@@ -15,4 +15,10 @@ namespace zentavo::platform {
 // front. Call it once, early, from the main thread. Never fails.
 void reserveLargeHeap(std::size_t bytes);
 
+// The same for the heap of the calling thread, which the C library keeps apart from the main
+// one: without it, a thread that keeps making blocks for another grows its heap a page at a
+// time, each step a system call and a page fault. Does nothing unless reserveLargeHeap took
+// effect, since the heap would otherwise hand the room straight back.
+void reserveThreadHeap(std::size_t bytes);
+
 } // namespace zentavo::platform
