@@ -2,6 +2,7 @@
 #include "grid/string_grid.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zentavo {
 
@@ -83,14 +84,20 @@ void TktStringGrid::SetDataRows(std::vector<QStringList> rows) {
 
 std::vector<QStringList> TktStringGrid::ExchangeDataRows(std::vector<QStringList> rows) {
     // The rows change hands as a whole: a list of a million rows takes the window thread no
-    // longer than moving its entries, and the former texts are not touched here.
+    // longer than moving its entries, and the former texts are not touched here. Rows with room
+    // for one more are taken as they are, the caption row put in front of them; others are moved
+    // into a vector of their own.
     std::vector<QStringList> next;
-    next.reserve(std::max(rows.size(), size_t(1)) + 1);
-    next.push_back(m_rows.front());
-    for (QStringList& row : rows) {
-        fitRow(row);
-        next.push_back(std::move(row));
+    if (!rows.empty() && rows.capacity() > rows.size()) {
+        next.swap(rows);
+        next.insert(next.begin(), m_rows.front());
+    } else {
+        next.reserve(std::max(rows.size(), size_t(1)) + 1);
+        next.push_back(m_rows.front());
+        std::move(rows.begin(), rows.end(), std::back_inserter(next));
     }
+    for (auto row = next.begin() + 1; row != next.end(); ++row)
+        fitRow(*row);
     if (next.size() < 2)
         next.push_back(blankRow(m_colCount));
     beginResetModel();

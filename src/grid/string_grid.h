@@ -44,7 +44,8 @@ public:
     // count, and no rows give the one blank data row. The current row becomes row 1.
     void SetDataRows(std::vector<QStringList> rows);
     // Replaces every data row as SetDataRows does and hands back the data rows the grid held, in
-    // their order, so that a caller can release them elsewhere.
+    // their order, so that a caller can release them elsewhere. A vector with room for one more
+    // row is kept as it is, so that rows made with that room elsewhere are not moved here.
     std::vector<QStringList> ExchangeDataRows(std::vector<QStringList> rows);
     // Appends data rows after the last one (into the blank row of an empty grid first), padded or
     // cut to the column count; returns the grid row of the first appended row.

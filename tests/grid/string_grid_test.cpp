@@ -193,7 +193,15 @@ TEST(StringGrid, ReplacingAndAppendingWholeLists) {
     EXPECT_EQ(grid.Rows(0), QStringList({"Name", "Size"}));
     EXPECT_EQ(grid.Rows(1), QStringList({"x", "9"}));
     EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.ExchangeDataRows({}).size(), 1);
+    // Rows with room for one more are taken in their own vector, fitted all the same.
+    std::vector<QStringList> roomy{{"y"}, {"z", "8", "extra"}};
+    roomy.reserve(3);
+    EXPECT_EQ(grid.ExchangeDataRows(std::move(roomy)), std::vector<QStringList>({{"x", "9"}}));
+    EXPECT_EQ(grid.Rows(0), QStringList({"Name", "Size"}));
+    EXPECT_EQ(column(grid, 0), QStringList({"y", "z"}));
+    EXPECT_EQ(grid.Rows(1), QStringList({"y", ""}));
+    EXPECT_EQ(grid.Rows(2), QStringList({"z", "8"}));
+    EXPECT_EQ(grid.ExchangeDataRows({}).size(), 2);
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_TRUE(grid.IsEmpty());
 }

@@ -104,22 +104,36 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
         for (int row = m_sourceGrid->RowCount() - 1; row >= 1; --row)
             shown[m_sourceGrid->Cells(fgcPath, row)].push_back(m_sourceGrid->Rows(row));
     }
-    std::vector<QStringList> kept(size_t(projectFiles.size()));
-    QStringList files; // the paths whose details must be read
-    std::vector<size_t> readAt;
-    for (qsizetype i = 0; i < projectFiles.size(); ++i) {
-        auto found = shown.find(projectFiles.at(i));
-        if (found != shown.end() && !found->empty()) {
-            kept[size_t(i)] = std::move(found->back());
-            found->pop_back();
-        } else {
-            files.append(projectFiles.at(i));
-            readAt.push_back(size_t(i));
+    // The rows of the list, with room for the grid's caption row so that the grid takes them as
+    // they are.
+    std::vector<QStringList> kept;
+    QStringList files = projectFiles; // the paths whose details must be read
+    std::vector<size_t> readAt;       // where their rows go, when some rows are kept
+    if (!shown.isEmpty()) {
+        kept.resize(size_t(projectFiles.size()));
+        files.clear();
+        for (qsizetype i = 0; i < projectFiles.size(); ++i) {
+            auto found = shown.find(projectFiles.at(i));
+            if (found != shown.end() && !found->empty()) {
+                kept[size_t(i)] = std::move(found->back());
+                found->pop_back();
+            } else {
+                files.append(projectFiles.at(i));
+                readAt.push_back(size_t(i));
+            }
         }
     }
-    std::vector<QStringList> rows;
+    const auto place = [&kept, &readAt, merge = !shown.isEmpty()](std::vector<QStringList> rows) {
+        if (!merge) {
+            kept = std::move(rows);
+        } else {
+            for (size_t i = 0; i < rows.size(); ++i)
+                kept[readAt[i]] = std::move(rows[i]);
+        }
+        kept.reserve(kept.size() + 1);
+    };
     if (files.size() <= kSyncReloadLimit) {
-        rows = TFileRowReader().Rows(files);
+        place(TFileRowReader().Rows(files));
     } else {
         m_busy = true;
         TProgressRun run;
@@ -130,13 +144,11 @@ void TSelectFilesPage::ReloadSourceList(bool reuseShownRows) {
             dialog.SetProgress(progress.Count(), total);
         };
         runWithProgress(window(), run, [&](TWorkerProgress& progress) {
-            rows = TFileRowReader().Rows(files, &progress.Cancel,
-                                         [&progress](int done) { progress.SetCount(done); });
+            place(TFileRowReader().Rows(files, &progress.Cancel,
+                                        [&progress](int done) { progress.SetCount(done); }));
         });
         m_busy = false;
     }
-    for (size_t i = 0; i < rows.size(); ++i)
-        kept[readAt[i]] = std::move(rows[i]);
     replaceGridRows(*m_sourceGrid, std::move(kept));
     m_sourceView->SelectRow(1);
     UpdateSourceButtons();
