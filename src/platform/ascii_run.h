@@ -80,6 +80,31 @@ inline bool holdsTabNulOrSurrogate(const char16_t* in, qsizetype n) {
     return false;
 }
 
+// The position of the first of units[from..n) that is a, b or c; n when there is none. Eight
+// units at a time.
+inline qsizetype findAnyOfUnits(const char16_t* units, qsizetype from, qsizetype n, char16_t a,
+                                char16_t b, char16_t c) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi16(short(a));
+    const __m128i vb = _mm_set1_epi16(short(b));
+    const __m128i vc = _mm_set1_epi16(short(c));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, va), _mm_cmpeq_epi16(block, vb)),
+                         _mm_cmpeq_epi16(block, vc));
+        if (const int mask = _mm_movemask_epi8(found); mask != 0)
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (units[i] == a || units[i] == b || units[i] == c)
+            return i;
+    }
+    return n;
+}
+
 // Turns every tab, CR and LF byte of [from, to) into a blank, sixteen bytes at a time.
 inline void blankTabsAndBreaks(char* from, char* to) {
     char* c = from;

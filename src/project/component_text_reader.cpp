@@ -2,6 +2,7 @@
 #include "project/component_text.h"
 #include "project/project_error.h"
 
+#include "platform/ascii_run.h"
 #include "platform/text_codec.h"
 
 #include <limits>
@@ -54,10 +55,7 @@ public:
     // Moves the cursor to the next of the three characters, or to the end of the text. Callers
     // name the line-end characters among them, so that the line count stays right.
     void skipToAnyOf(char16_t a, char16_t b, char16_t c) {
-        const char16_t* units = m_text.utf16();
-        const qsizetype n = m_text.size();
-        while (m_pos < n && units[m_pos] != a && units[m_pos] != b && units[m_pos] != c)
-            ++m_pos;
+        m_pos = platform::findAnyOfUnits(m_text.utf16(), m_pos, m_text.size(), a, b, c);
     }
 
     void skipBlanks() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/list_edits.h"
 
+#include "platform/ascii_run.h"
+
 namespace zentavo {
 
 QString joinListText(const QStringList& list) {
@@ -25,9 +27,8 @@ QStringList splitListText(QStringView text, bool* joined) {
     const char16_t* units = text.utf16();
     qsizetype i = 0;
     while (i < n) {
-        // Project lists run to 100,000 entries: the search for the line end is a plain loop.
-        while (i < n && units[i] != u'\r' && units[i] != u'\n')
-            ++i;
+        // Project lists run to 100,000 entries: the line end is searched eight units at a time.
+        i = platform::findAnyOfUnits(units, i, n, u'\r', u'\n', u'\n');
         if (i == n)
             break;
         list.append(text.mid(start, i - start).toString());

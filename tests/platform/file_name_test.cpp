@@ -90,6 +90,29 @@ TEST(FileName, EveryUnitAfterAnAsciiRunIsSeen) {
     }
 }
 
+// The search for any of three units goes eight at a time: a unit found at any place, from any
+// start, is the first one found.
+TEST(FileName, AnyOfThreeUnitsIsFoundAnywhere) {
+    for (int length = 0; length <= 20; ++length) {
+        const QString none(length, u'a');
+        EXPECT_EQ(findAnyOfUnits(QStringView(none).utf16(), 0, length, u'\'', u'\r', u'\n'),
+                  length);
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t unit : {u'\'', u'\r', u'\n'}) {
+                QString text = none;
+                text[at] = QChar(unit);
+                if (at + 1 < length)
+                    text[length - 1] = u'\n';
+                for (int from = 0; from <= at; ++from)
+                    EXPECT_EQ(findAnyOfUnits(QStringView(text).utf16(), from, length, u'\'', u'\r',
+                                             u'\n'),
+                              at)
+                        << length << ' ' << at << ' ' << from;
+            }
+        }
+    }
+}
+
 // Tabs and line breaks are blanked sixteen bytes at a time, the rest with an overlapping last
 // step: every length and every position of the break is covered.
 TEST(FileName, TabsAndBreaksAreBlankedAnywhere) {
