@@ -9,11 +9,18 @@
 
 namespace zentavo {
 
+namespace {
+
+CalcFault notADateTime(double serial) {
+    return CalcFault{QStringLiteral("'%1' is not a valid date and time").arg(formatFloat(serial))};
+}
+
+} // namespace
+
 QDateTime dateTimeOfSerial(double serial) {
     const QDateTime dateTime = platform::fromDaySerial(serial);
     if (!dateTime.isValid())
-        throw CalcFault{
-            QStringLiteral("'%1' is not a valid date and time").arg(formatFloat(serial))};
+        throw notADateTime(serial);
     return dateTime;
 }
 
@@ -36,7 +43,13 @@ double parseDateText(const QString& text) {
 }
 
 QString formatDateTime(double serial, const QString& pattern) {
-    return platform::formatClassicDateTime(dateTimeOfSerial(serial), pattern);
+    // The pattern writes the serial's own date and time of day, so no time zone is looked up (a
+    // local date-time asks the system's zone for every value), and a time that the local clock
+    // skips keeps its fields.
+    const std::optional<platform::TDaySerialClock> clock = platform::daySerialClock(serial);
+    if (!clock)
+        throw notADateTime(serial);
+    return platform::formatClassicDateTime(QDateTime(clock->Date, clock->Time, Qt::UTC), pattern);
 }
 
 } // namespace zentavo

@@ -28,9 +28,9 @@ double toDaySerial(const QDate& date) {
     return date.isValid() ? static_cast<double>(epoch().daysTo(date)) : 0.0;
 }
 
-QDateTime fromDaySerial(double serial) {
+std::optional<TDaySerialClock> daySerialClock(double serial) {
     if (!std::isfinite(serial) || serial < kMinDaySerial || serial >= kMaxDaySerial)
-        return {};
+        return std::nullopt;
     double whole = std::trunc(serial);
     qint64 msecs = std::llround(std::fabs(serial - whole) * kMsecsPerDay);
     if (msecs >= kMsecsPerDay) {
@@ -38,8 +38,13 @@ QDateTime fromDaySerial(double serial) {
         msecs = 0;
         whole += serial >= 0 ? 1 : -1;
     }
-    const QDate date = epoch().addDays(static_cast<qint64>(whole));
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
+    return TDaySerialClock{epoch().addDays(static_cast<qint64>(whole)),
+                           QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs))};
+}
+
+QDateTime fromDaySerial(double serial) {
+    const std::optional<TDaySerialClock> clock = daySerialClock(serial);
+    return clock ? QDateTime(clock->Date, clock->Time) : QDateTime();
 }
 
 } // namespace zentavo::platform

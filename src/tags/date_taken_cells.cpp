@@ -2,13 +2,13 @@
 #include "tags/date_taken_cells.h"
 
 #include "platform/date_time_text.h"
+#include "platform/day_serial.h"
 #include "tags/metadata_cache.h"
 
 #include <QDate>
 #include <QTime>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zentavo {
 
@@ -16,24 +16,15 @@ QString dateTakenCellText(const TMediaMetadata& metadata, const QLocale& locale)
     if (metadata.field(mfDateTaken).isEmpty())
         return {};
     // The serial counts days (and their fractions) from 30 December 1899 in the clock time the
-    // file records; it is split here without a time zone, so that a time the local clock skips
-    // is still shown as the file says.
-    constexpr qint64 kMsecsPerDay = 86'400'000;
-    const double msecs = std::round(metadata.DateTakenSerial * kMsecsPerDay);
-    if (!std::isfinite(msecs) || std::fabs(msecs) > 1e16)
+    // file records; it is split without a time zone, so that a time the local clock skips is
+    // still shown as the file says.
+    const std::optional<platform::TDaySerialClock> clock =
+        platform::daySerialClock(metadata.DateTakenSerial);
+    if (!clock)
         return {};
-    const auto total = static_cast<qint64>(msecs);
-    qint64 days = total / kMsecsPerDay;
-    qint64 ofDay = total % kMsecsPerDay;
-    if (ofDay < 0) {
-        ofDay += kMsecsPerDay;
-        --days;
-    }
-    const QDate date = QDate(1899, 12, 30).addDays(days);
-    const QTime time = QTime::fromMSecsSinceStartOfDay(int(ofDay));
-    QString text = platform::dateText(date, locale);
-    if (time != QTime(0, 0))
-        text += QLatin1Char(' ') + platform::timeText(time, locale);
+    QString text = platform::dateText(clock->Date, locale);
+    if (clock->Time != QTime(0, 0))
+        text += QLatin1Char(' ') + platform::timeText(clock->Time, locale);
     return text;
 }
 

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <ctime>
+
 using namespace zentavo;
 
 TEST(DateFunctions, Arithmetic) {
@@ -51,6 +53,21 @@ TEST(DateFunctions, PatternLanguage) {
         EXPECT_EQ(formatDateTime(serial, QString::fromLatin1(pattern)).toStdString(),
                   std::string(expected))
             << pattern;
+}
+
+// A serial's clock time is written as it is, even one that the local clock skips (Berlin went
+// from 02:00 to 03:00 on 31 March 2024).
+TEST(DateFunctions, PatternKeepsATimeTheLocalClockSkips) {
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const double serial = platform::toDaySerial(QDate(2024, 3, 31)) + 2.5 / 24;
+    EXPECT_EQ(formatDateTime(serial, u"yyyy-mm-dd hh:nn"_qs), "2024-03-31 02:30");
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    tzset();
 }
 
 TEST(DateFunctions, FormatsTodayThroughTheCalculator) {
