@@ -2,6 +2,7 @@
 #include "engine/target_path.h"
 
 #include "engine/engine_error.h"
+#include "platform/ascii_run.h"
 #include "platform/file_name.h"
 #include "platform/paths.h"
 
@@ -17,6 +18,16 @@ constexpr qsizetype kMaxPartBytes = 255;
 // The ASCII control characters: the C0 set and DEL, all of them unprintable.
 bool isControlCharacter(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Whether the name is one part of plain printable ASCII, short, not starting with a blank and
+// without a character a name must not have: the usual new name, which passes every check of
+// checkName and holds no delimiter that blanks could stand next to. One pass tells.
+bool isPlainSinglePart(const QString& name) {
+    const char16_t delimiter = platform::pathDelimiter().unicode();
+    return !name.isEmpty() && name.size() * 3 <= kMaxPartBytes && name[0] != u' ' &&
+           platform::isPrintableAsciiWithout(QStringView(name).utf16(), name.size(),
+                                             {u'"', u'<', u'>', u'|', delimiter});
 }
 
 void checkName(const QString& name) {
@@ -51,7 +62,9 @@ QString controlCharacterRefusal(const QString& newFileName, const QString& sourc
 
 QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
                           const QString& sourcePath) {
-    checkName(newFileName);
+    const bool plain = isPlainSinglePart(newFileName);
+    if (!plain)
+        checkName(newFileName);
     const QChar delimiter = platform::pathDelimiter();
     QStringView folder;
     if (!targetDir.isEmpty())
@@ -61,7 +74,7 @@ QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
     // Blanks next to a delimiter would make folder names no one can see; they are taken out of
     // the part this run composes, the new name, never out of a folder that is given.
     QString name = newFileName;
-    if (name.contains(u' ')) {
+    if (!plain && name.contains(u' ')) {
         name.replace(QStringLiteral(" ") + delimiter, QString(delimiter));
         name.replace(delimiter + QStringLiteral(" "), QString(delimiter));
     }

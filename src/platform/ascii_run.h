@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -103,6 +105,34 @@ inline qsizetype findAnyOfUnits(const char16_t* units, qsizetype from, qsizetype
             return i;
     }
     return n;
+}
+
+// True when every unit of in[0..n) is printable ASCII (U+0020 to U+007E) other than the
+// excluded ones. Eight units at a time.
+inline bool isPrintableAsciiWithout(const char16_t* in, qsizetype n,
+                                    const std::array<char16_t, 5>& excluded) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i blank = _mm_set1_epi16(short(0x20));
+    const __m128i span = _mm_set1_epi16(short(0x7E - 0x20));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Units below the blank wrap around to large ones and fail the unsigned range test.
+        __m128i good = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, blank), span), zero);
+        for (const char16_t unit : excluded)
+            good = _mm_andnot_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(short(unit))), good);
+        if (_mm_movemask_epi8(good) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x20 || c > 0x7E ||
+            std::find(excluded.begin(), excluded.end(), c) != excluded.end())
+            return false;
+    }
+    return true;
 }
 
 // Turns every tab, CR and LF byte of [from, to) into a blank, sixteen bytes at a time.
