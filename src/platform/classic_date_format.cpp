@@ -17,8 +17,13 @@ QChar separatorOf(const QString& format, QChar fallback) {
     return fallback;
 }
 
+// The value with at least two digits. Made by hand for 0 to 99: QString::arg goes through the
+// general number formatting, which cost most of the time of a pattern.
 QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    if (value < 0 || value > 99)
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QChar(u'0' + value / 10), QChar(u'0' + value % 10)};
+    return QString(digits, 2);
 }
 
 qsizetype runLength(const QString& pattern, qsizetype at) {
