@@ -15,10 +15,10 @@ TNameParts splitFileName(QStringView path) {
 }
 
 QString joinNewFileName(QStringView name, QStringView extension) {
-    const QString trimmedExtension = trimBlanks(extension);
+    const QStringView trimmedExtension = blanksTrimmed(extension);
     if (trimmedExtension.isEmpty())
-        return trimBlanks(name);
-    return trimBlanks(name) + QLatin1Char('.') + trimmedExtension;
+        return blanksTrimmed(name).toString();
+    return blanksTrimmed(name) % QLatin1Char('.') % trimmedExtension;
 }
 
 } // namespace zentavo

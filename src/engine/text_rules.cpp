@@ -13,14 +13,18 @@ bool isBlankOrControl(QChar c) {
 
 } // namespace
 
-QString trimBlanks(QStringView text) {
+QStringView blanksTrimmed(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlankOrControl(text[begin]))
         ++begin;
     while (end > begin && isBlankOrControl(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+QString trimBlanks(QStringView text) {
+    return blanksTrimmed(text).toString();
 }
 
 QString asciiUpper(QStringView text) {

@@ -11,6 +11,8 @@ namespace zentavo {
 
 // The text without blanks and control characters (codes up to 32) at both ends. Never fails.
 QString trimBlanks(QStringView text);
+// The same part of the text, as a view.
+QStringView blanksTrimmed(QStringView text);
 
 // The text with ASCII letters upper-cased and every other unit kept, so positions stay valid.
 // Never fails.
