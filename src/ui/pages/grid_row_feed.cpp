@@ -4,6 +4,7 @@
 #include "grid/string_grid.h"
 #include "ui/pages/select_files_scan.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -44,7 +45,11 @@ void TGridRowFeed::take(size_t most) {
     bool more = false;
     {
         const std::lock_guard lock(m_lock);
-        const auto end = m_queued.begin() + ptrdiff_t(std::min(most, m_queued.size()));
+        const size_t count = std::min(most, m_queued.size());
+        const auto end = m_queued.begin() + ptrdiff_t(count);
+        // The first slice makes the grid's room, with a row to spare for its caption row.
+        if (!m_started)
+            slice.reserve(std::max(count, m_expected) + 1);
         slice.assign(std::make_move_iterator(m_queued.begin()), std::make_move_iterator(end));
         m_queued.erase(m_queued.begin(), end);
         more = !m_queued.empty();

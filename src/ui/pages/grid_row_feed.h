@@ -23,6 +23,10 @@ public:
     // Feeds grid, which belongs to the thread this object is made on.
     explicit TGridRowFeed(TktStringGrid& grid, QObject* parent = nullptr);
 
+    // Window thread, before the first row: about how many rows will come. The grid makes room for
+    // them with the first slice, so that it does not move its rows to a larger block while it
+    // fills; more or fewer rows may come.
+    void Expect(size_t rows) { m_expected = rows; }
     // Any thread: queues a row for the grid. The first slice taken replaces the grid's rows, the
     // later ones are appended.
     void Add(QStringList row);
@@ -41,6 +45,7 @@ private:
     std::deque<QStringList> m_queued; // under m_lock
     bool m_posted = false;            // under m_lock: a take is on its way
     bool m_started = false;
+    size_t m_expected = 0;
 };
 
 } // namespace zentavo::ui

@@ -57,6 +57,10 @@ void TRunPages::ExecuteProject(bool test) {
     // A test run's rows reach the preview grid in slices while it runs.
     TGridRowFeed preview(*m_previewGrid);
     if (test) {
+        // A row for each file and one for each of its actions.
+        preview.Expect(
+            size_t(project.FileList().size()) *
+            size_t(1 + project.FilenameActionList().size() + project.ExtensionActionList().size()));
         controller.LoopOptions.PreviewSink = [&preview](TPreviewRow& row) {
             QStringList cells;
             cells.reserve(qsizetype(row.size()));
