@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -369,7 +370,21 @@ void TRulesPage::projectChanged() {
         requestNewNames();
 }
 
+bool TRulesPage::event(QEvent* event) {
+    // The page comes to the front: a list of new names held back meanwhile is computed now.
+    if (event->type() == QEvent::ShowToParent && m_watched)
+        projectChanged();
+    return QWidget::event(event);
+}
+
 void TRulesPage::requestNewNames() {
+    // The list is computed only while the page is in front: behind another page its threads
+    // would compete for the processor with what the user does there (a test run), for a list
+    // no one sees.
+    if (!isVisibleTo(window())) {
+        m_namesRequested = false;
+        return;
+    }
     const TZentavoProject& project = m_host.Project();
     m_namesFiles = project.FileList();
     m_namesActions[0] = project.FilenameActionList();

@@ -74,6 +74,7 @@ public:
     bool ExtensionListFocused() const;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -233,6 +233,25 @@ TEST(NewNames, FolderVariablesAgreeWithTheTestAndTheRealRun) {
               "Birthday 2/2\r\n");
 }
 
+// Behind another page the list is not computed: a change made meanwhile is computed once the page
+// comes to the front again.
+TEST(NewNames, WaitWhileThePageIsBehindAnother) {
+    RulesWindow w;
+    const QStringList files = w.makeFiles({"a.txt", "b.txt"});
+    w.open(files, {});
+    TNewNamesWorker& worker = w.page->NewNamesWorker();
+    const TNewNamesModel& model = w.page->NewNames();
+    ASSERT_TRUE(settle(worker));
+    w.form->SetCurrentPage(piPreview);
+    w.project().SetActions({"TO_UPPER"});
+    EXPECT_FALSE(worker.Busy());
+    EXPECT_EQ(column(model, 1), (QStringList{"a.txt", "b.txt"}));
+    w.form->SetCurrentPage(piRenamingActions);
+    EXPECT_TRUE(worker.Busy());
+    ASSERT_TRUE(settle(worker));
+    EXPECT_EQ(column(model, 1), (QStringList{"A.txt", "B.txt"}));
+}
+
 TEST(NewNames, ShowTheEnginesErrorAndKeepGoing) {
     RulesWindow w;
     const QStringList files = w.makeFiles({"a.txt", "b.txt"});
