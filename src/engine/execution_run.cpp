@@ -27,6 +27,7 @@
 #include <charconv>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -164,6 +165,8 @@ private:
     // Preview rows not yet handed on; m_previewBase is the number of the first of them.
     std::deque<TPreviewRow> m_previewRows;
     size_t m_previewBase = 0;
+    // Plans of files done, gathered for the lookahead's thread to free.
+    std::vector<TPlannedName> m_spentPlans;
 };
 
 QString TExecutionRun::now() const {
@@ -332,8 +335,17 @@ bool TExecutionRun::begin(int fileCount) {
 void TExecutionRun::planBatch(int first, int batch, std::optional<TNameLookahead>& lookahead,
                               std::vector<TPlannedName>& plans) {
     const QStringList& files = m_project.FileList();
-    if (lookahead && !plans.empty())
-        lookahead->recycle(std::exchange(plans, {}));
+    // Spent plans go back to the lookahead's thread to be freed there, a whole batch of the
+    // lookahead at a time also when the run takes its files one by one.
+    if (lookahead && !plans.empty()) {
+        if (m_spentPlans.empty() && plans.size() >= size_t(kJournalBatch)) {
+            lookahead->recycle(std::exchange(plans, {}));
+        } else {
+            std::move(plans.begin(), plans.end(), std::back_inserter(m_spentPlans));
+            if (m_spentPlans.size() >= size_t(kJournalBatch))
+                lookahead->recycle(std::exchange(m_spentPlans, {}));
+        }
+    }
     plans.clear();
     plans.reserve(size_t(batch));
     for (int i = first; i < std::min(int(files.size()), first + batch); ++i)

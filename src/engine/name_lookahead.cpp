@@ -89,9 +89,17 @@ void TNameLookahead::produce() {
     // The names made here outlive their batches on the run's thread (its log and lists keep
     // them): room for them all at once spares a step of the heap per page.
     platform::reserveThreadHeap(size_t(count) * kHeapPerFile);
+    // Batches handed back are emptied and filled again, so that the room of a batch is not
+    // taken anew each time: a block that large would also make the heap sort its small free
+    // blocks first.
+    std::vector<std::vector<TPlannedName>> emptied;
     for (int start = 0; start < count; start += kBatchSize) {
         const int end = std::min(count, start + kBatchSize);
         std::vector<TPlannedName> batch;
+        if (!emptied.empty()) {
+            batch = std::move(emptied.back());
+            emptied.pop_back();
+        }
         batch.reserve(size_t(end - start));
         for (int i = start; i < end; ++i) {
             batch.push_back(planName(m_rules, i, m_files[i], m_targetDir, m_withSteps));
@@ -106,7 +114,12 @@ void TNameLookahead::produce() {
         spent.swap(m_spent);
         lock.unlock();
         m_changed.notify_all();
-        // spent is freed here, on this thread, outside the lock.
+        // The plans of spent are freed here, on this thread, outside the lock.
+        for (std::vector<TPlannedName>& plans : spent) {
+            plans.clear();
+            if (emptied.size() < kBatchesAhead)
+                emptied.push_back(std::move(plans));
+        }
     }
     {
         const std::lock_guard lock(m_mutex);
