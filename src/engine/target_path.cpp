@@ -88,17 +88,18 @@ QString resolveTargetPath(const QString& targetDir, const QString& newFileName,
 }
 
 QString incorrectPathWarning(const QString& targetPath) {
-    // Every target of a test run is looked at: one pass counts the colons and the doubled
-    // delimiters (overlapping pairs counted, as in "///").
+    // Every target of a test run is looked at: one pass, from colon or delimiter to the next,
+    // counts the colons and the doubled delimiters (overlapping pairs counted, as in "///").
     const char16_t delimiter = platform::pathDelimiter().unicode();
     const char16_t* units = QStringView(targetPath).utf16();
     const qsizetype n = targetPath.size();
     int colons = 0;
     int doubled = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = platform::findAnyOfUnits(units, 0, n, u':', delimiter, delimiter); i < n;
+         i = platform::findAnyOfUnits(units, i + 1, n, u':', delimiter, delimiter)) {
         if (units[i] == u':')
             ++colons;
-        else if (units[i] == delimiter && i + 1 < n && units[i + 1] == delimiter)
+        else if (i + 1 < n && units[i + 1] == delimiter)
             ++doubled;
     }
     if (colons >= 2 || doubled >= 2)

@@ -49,3 +49,17 @@ TEST(TargetPath, NamesGiveTheirTargetsOrTheirRefusals) {
         }
     }
 }
+
+// Two colons or two doubled delimiters (overlapping pairs counted) make a path incorrect.
+TEST(TargetPath, IncorrectPathsAreThoseWithTwoColonsOrTwoDoubledDelimiters) {
+    const std::pair<QString, bool> cases[] = {
+        {"/a/b.txt", false},    {"/a//b.txt", false},
+        {"/a//b//c.txt", true}, {"/a///b.txt", true},
+        {"a:b", false},         {"a:b:c", true},
+        {"/a/b/", false},       {"//", false},
+        {"c:/x//y:", true},     {"/" + QString(40, u'a') + "//" + QString(40, u'b') + "//", true},
+    };
+    for (const auto& [path, incorrect] : cases)
+        EXPECT_EQ(incorrectPathWarning(path), incorrect ? "Incorrect path." : "")
+            << path.toStdString();
+}
