@@ -49,6 +49,14 @@ void TExecutionLog::entry(const QString& tag, const QString& value) {
         m_file->writeLine({tag, u": ", value});
 }
 
+void TExecutionLog::separator() {
+    // Every file ends with it: the text log takes its bytes as they are.
+    if (!m_screen && m_file && !m_fileIsXml)
+        m_file->writeLine(kLogSeparatorBytes, QStringView());
+    else
+        remark(kLogSeparator);
+}
+
 void TExecutionLog::fileEntry(const QString& tag, int number, const QString& value) {
     if (!m_screen && !m_file)
         return; // a test run keeps no log

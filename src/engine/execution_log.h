@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 // The entries a run reports, each as one line in text or XML form, and the sink that writes them
 // to the screen log and the log file, each in its own form.
 namespace zentavo {
@@ -18,7 +20,8 @@ QString logEntryXml(const QString& tag, const QString& value);
 // The value of an error entry: the message with every CR LF replaced by one blank. Never fails.
 QString errorEntryValue(const QString& message);
 
-inline const QString kLogSeparator = QStringLiteral("-------");
+inline constexpr std::string_view kLogSeparatorBytes = "-------";
+inline const QString kLogSeparator = QString::fromLatin1(kLogSeparatorBytes);
 inline const QString kLogSkippedExisting = QStringLiteral("SKIPPED_EXISTING");
 inline const QString kLogUserAbort = QStringLiteral("USER_ABORT");
 inline const QString kLogReplacedOld = QStringLiteral("REPLACED_OLD");
@@ -38,7 +41,7 @@ public:
     void fileEntry(const QString& tag, int number, const QString& value);
     void error(const QString& message) { entry(QStringLiteral("Error"), errorEntryValue(message)); }
     void remark(const QString& value) { entry(QString(), value); }
-    void separator() { remark(kLogSeparator); }
+    void separator();
     // A line that only the XML form has (the element's opening and closing tags).
     void xmlLine(const QString& line);
     void setFile(TLogStream* file) { m_file = file; }

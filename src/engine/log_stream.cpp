@@ -126,10 +126,15 @@ void TLogStream::writeLine(std::string_view asciiHead, QStringView text) {
     std::memcpy(p, asciiHead.data(), asciiHead.size());
     p += asciiHead.size();
     const qsizetype done = platform::writeUtf8UpToSurrogate(p, text);
-    m_buffer.resize(p - m_buffer.constData());
-    if (done < text.size())
+    if (done == text.size()) {
+        *p++ = '\r';
+        *p++ = '\n';
+        m_buffer.resize(p - m_buffer.constData());
+    } else {
+        m_buffer.resize(p - m_buffer.constData());
         platform::appendUtf8(m_buffer, text.mid(done));
-    m_buffer += "\r\n";
+        m_buffer += "\r\n";
+    }
     if (m_buffer.size() >= kBufferSize)
         flushBuffer();
 }
