@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages/new_names_worker.h"
 
+#include "engine/action_parameters.h"
 #include "engine/renaming_rules.h"
 #include "platform/paths.h"
 
@@ -23,6 +24,29 @@ constexpr int kBlockRows = 2048;
 constexpr int kMaxThreads = 4;
 // Files between two looks at whether the request is still the newest.
 constexpr int kStaleStride = 64;
+// Lists kept for a later request with the same names (an undo and its redo), and the longest
+// list kept: two lists of 200,000 rows hold about 40 MB beside the texts they share.
+constexpr size_t kKeptLists = 2;
+constexpr qsizetype kKeptFilesMax = 200000;
+
+// Whether two requests give every file the same name (they may still differ in the clashes).
+bool sameNames(const TNewNamesRequest& a, const TNewNamesRequest& b) {
+    return a.BreakOnError == b.BreakOnError && a.TargetDir == b.TargetDir &&
+           a.FilenameActions == b.FilenameActions && a.ExtensionActions == b.ExtensionActions &&
+           a.Files == b.Files;
+}
+
+// Whether the names of a request may be taken from an earlier list: an expression may read the
+// files or the clock, which give other names later.
+bool keepable(const TNewNamesRequest& request) {
+    const auto noExpression = [](const QStringList& lines, bool extension) {
+        return std::none_of(lines.begin(), lines.end(), [extension](const QString& line) {
+            return readActionParameters(line, extension).Kind == akExpression;
+        });
+    };
+    return request.Files.size() <= kKeptFilesMax && noExpression(request.FilenameActions, false) &&
+           noExpression(request.ExtensionActions, true);
+}
 
 } // namespace
 
@@ -99,6 +123,13 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
     // so that it is shown at once. This thread hands the finished blocks over in list order,
     // whichever thread computed them.
     std::vector<TNewNameRow> rows(static_cast<size_t>(total));
+    const bool keep = keepable(request);
+    const auto kept = keep ? std::find_if(m_kept.begin(), m_kept.end(),
+                                          [&request](const TKeptList& list) {
+                                              return sameNames(list.Request, request);
+                                          })
+                           : m_kept.end();
+    const std::vector<TNewNameRow>* known = kept != m_kept.end() ? &kept->Rows : nullptr;
     auto blockStart = [total](int block) {
         return block == 0 ? 0 : std::min(total, kFirstRows + (block - 1) * kBlockRows);
     };
@@ -109,11 +140,17 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
         for (int i = blockStart(block); i < blockStart(block + 1); ++i) {
             if (i % kStaleStride == 0 && stale(generation))
                 return;
-            const QString& source = files.at(i);
+            TNewNameRow& row = rows[size_t(i)];
             TListedName& name = names[size_t(i)];
-            name = listedName(rules, i, source, request.TargetDir, false);
-            rows[size_t(i)] = {platform::extractFileName(source), name.NewFileName, name.Target,
-                               name.Error};
+            if (known) {
+                row = (*known)[size_t(i)];
+                name = {row.NewName, row.Target, row.Error, false};
+            } else {
+                const QString& source = files.at(i);
+                name = listedName(rules, i, source, request.TargetDir, false);
+                row = {platform::extractFileName(source), name.NewFileName, name.Target,
+                       name.Error};
+            }
         }
         done[size_t(block)].store(true, std::memory_order_release);
     };
@@ -127,8 +164,7 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
         const int first = blockStart(handedOver);
         const int last = blockStart(end);
         postRows(generation, first, total,
-                 std::vector<TNewNameRow>(std::make_move_iterator(rows.begin() + first),
-                                          std::make_move_iterator(rows.begin() + last)));
+                 std::vector<TNewNameRow>(rows.begin() + first, rows.begin() + last));
         handedOver = end;
     };
     auto work = [&](bool handing) {
@@ -151,6 +187,14 @@ bool TNewNamesWorker::computeNames(const TNewNamesRequest& request, const TRenam
     if (stale(generation))
         return false;
     handOver();
+    if (keep) {
+        // The newest list goes to the back; the one it repeats is taken out of its old place.
+        if (kept != m_kept.end())
+            m_kept.erase(kept);
+        else if (m_kept.size() == kKeptLists)
+            m_kept.pop_front();
+        m_kept.push_back({request, std::move(rows)});
+    }
     return true;
 }
 

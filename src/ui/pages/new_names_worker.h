@@ -10,6 +10,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,6 +75,11 @@ private:
     bool computeNames(const TNewNamesRequest& request, const TRenamingRules& rules,
                       quint64 generation, std::vector<TListedName>& names);
     bool stale(quint64 generation) const;
+    // A list computed lately, kept for a request that gives the same names.
+    struct TKeptList {
+        TNewNamesRequest Request;
+        std::vector<TNewNameRow> Rows;
+    };
     void postRows(quint64 generation, int first, int total, std::vector<TNewNameRow> rows);
 
     // The newest request not yet started, and whether one is being computed: window thread only.
@@ -82,6 +88,8 @@ private:
     std::optional<TNewNamesRequest> m_pending;
     bool m_computing = false;
     std::atomic<quint64> m_requested{0};
+    // The newest lists computed, the newest last: touched only by the request being computed.
+    std::deque<TKeptList> m_kept;
     quint64 m_finished = 0; // window thread only
     QFutureWatcher<void> m_computed;
     QThreadPool m_pool; // last: its threads end before anything above goes

@@ -314,3 +314,43 @@ TEST(NewNamesWorker, TheNewestRequestWins) {
     EXPECT_EQ(lists, 3);
     EXPECT_TRUE(delivered.empty());
 }
+
+// A request with the names of a list computed lately (an undo, a switch between copying and
+// moving) gets them again with the disk looked at anew; names that an expression reads from the
+// files are computed again.
+TEST(NewNamesWorker, RepeatedRequestsGetTheirNamesWithFreshClashes) {
+    TestDir dir;
+    const QString a = dir.write(QStringLiteral("a.txt"), "x");
+    const QString b = dir.write(QStringLiteral("b.txt"), "xy");
+    TNewNamesWorker worker;
+    QStringList names;
+    std::vector<TNameClash> clashes;
+    worker.OnRows = [&](int first, int, std::vector<TNewNameRow>& rows) {
+        if (first == 0)
+            names.clear();
+        for (const TNewNameRow& row : rows)
+            names.append(row.NewName);
+    };
+    worker.OnClashes = [&](std::vector<TNameClash>& given) { clashes = given; };
+    const auto ask = [&](const QStringList& actions, bool moving) {
+        worker.Request({{a, b}, actions, {}, true, QString(), moving});
+        return settle(worker);
+    };
+    const QStringList upper{"TO_UPPER"},
+        sized{"EXPRESSION:'n' + to_string(file_size(<FILE_PATH>));"};
+    ASSERT_TRUE(ask(upper, true));
+    ASSERT_TRUE(ask({"ADD_PREFIX:x;"}, true));
+    dir.write(QStringLiteral("A.txt"), "taken");
+    ASSERT_TRUE(ask(upper, false));
+    EXPECT_EQ(names, (QStringList{"A.txt", "B.txt"}));
+    ASSERT_EQ(clashes.size(), 2u);
+    EXPECT_EQ(clashes[0].Kind, TNameClashKind::ExistingTarget);
+    EXPECT_EQ(clashes[1].Kind, TNameClashKind::None);
+
+    ASSERT_TRUE(ask(sized, false));
+    EXPECT_EQ(names, (QStringList{"n1.txt", "n2.txt"}));
+    ASSERT_TRUE(ask(upper, false));
+    dir.write(QStringLiteral("b.txt"), "xyz");
+    ASSERT_TRUE(ask(sized, false));
+    EXPECT_EQ(names, (QStringList{"n1.txt", "n3.txt"}));
+}
