@@ -104,7 +104,7 @@ QByteArray TRunJournalWriter::intentLine(int id, bool move, const QString& sourc
 
 void TRunJournalWriter::done(int id, const platform::FileIdentity* copy) {
     if (copy && copy->Inode != 0)
-        appendJournalLine(m_buffer, {"D", Decimal(id), platform::fileIdentityText(*copy)});
+        appendJournalLine(m_buffer, {"D", Decimal(id), platform::fileIdentityText(*copy).view()});
     else
         appendJournalLine(m_buffer, {"D", Decimal(id)});
 }

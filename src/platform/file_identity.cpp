@@ -66,20 +66,16 @@ std::optional<FileIdentity> fileIdentity(const QString& path) {
     return identityFrom(st);
 }
 
-QByteArray fileIdentityText(const FileIdentity& identity) {
-    // A copying run writes one for every file: the digits are written without temporary arrays.
-    QByteArray text;
-    text.reserve(3 * 21);
-    const auto put = [&text](auto value) {
-        char digits[21];
-        text.append(digits,
-                    std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
-    };
-    put(identity.Inode);
-    text.append(':');
-    put(identity.Size);
-    text.append(':');
-    put(identity.ModifiedNs);
+FileIdentityText fileIdentityText(const FileIdentity& identity) {
+    // Three numbers of at most 20 characters each and two colons fit the room.
+    FileIdentityText text;
+    char* const end = std::end(text.Bytes);
+    char* p = std::to_chars(text.Bytes, end, identity.Inode).ptr;
+    *p++ = ':';
+    p = std::to_chars(p, end, identity.Size).ptr;
+    *p++ = ':';
+    p = std::to_chars(p, end, identity.ModifiedNs).ptr;
+    text.Size = p - text.Bytes;
     return text;
 }
 

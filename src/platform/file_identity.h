@@ -26,9 +26,16 @@ std::optional<FileIdentity> fileIdentityOf(int fd, unsigned* permissions = nullp
 // regular file.
 std::optional<FileIdentity> fileIdentity(const QString& path);
 
-// The identity as text ("inode:size:modified", decimal) and back; nothing when the text
-// is not of that form.
-QByteArray fileIdentityText(const FileIdentity& identity);
+// The identity as text ("inode:size:modified", decimal), held in place: a copying run writes one
+// for every file.
+struct FileIdentityText {
+    char Bytes[64];
+    qsizetype Size = 0;
+    QByteArrayView view() const { return {Bytes, Size}; }
+};
+
+// The identity as text and back; nothing when the text is not of that form.
+FileIdentityText fileIdentityText(const FileIdentity& identity);
 std::optional<FileIdentity> parseFileIdentity(QByteArrayView text);
 
 // Whether both paths are regular files (links not followed) of equal size and equal bytes. False

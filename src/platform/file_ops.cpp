@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -256,8 +256,11 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QByteArray& target,
     bool supported = true;
     tellBeforeNaming(identity, beforeNaming, result, code);
     if (result == FileOpResult::Done) {
-        char fdPath[64];
-        std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", out);
+        // Every copy is named through its descriptor's path, written with to_chars: snprintf cost
+        // as much as the rest of the copy's own work.
+        char fdPath[64] = "/proc/self/fd/";
+        constexpr size_t kPrefix = sizeof "/proc/self/fd/" - 1;
+        *std::to_chars(fdPath + kPrefix, fdPath + sizeof fdPath - 1, out).ptr = '\0';
         if (::linkat(AT_FDCWD, fdPath, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) != 0) {
             code = errno;
             if (code == EEXIST)

@@ -96,10 +96,10 @@ TEST(FileOps, IdentityTextRoundTrip) {
         {1, 0, -1},
     };
     for (const FileIdentity& identity : cases) {
-        const QByteArray text = fileIdentityText(identity);
+        const QByteArray text = fileIdentityText(identity).view().toByteArray();
         EXPECT_EQ(parseFileIdentity(text), identity) << text.constData();
     }
-    EXPECT_EQ(fileIdentityText({14213176, 1024, 1797268854632928312}),
+    EXPECT_EQ(fileIdentityText({14213176, 1024, 1797268854632928312}).view(),
               "14213176:1024:1797268854632928312");
 }
 
