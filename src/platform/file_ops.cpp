@@ -242,11 +242,25 @@ bool copyAsUnnamedFile(int in, const struct stat& st, const QByteArray& target,
                        int& code, const std::function<bool(const FileIdentity&)>& beforeNaming) {
     if (fileOpFaults().noUnnamedFiles)
         return false;
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
+    // The target's folder, NUL-terminated: on the stack for the usual short path.
+    const char* const bytes = target.constData();
+    const char* const slash =
+        static_cast<const char*>(::memrchr(bytes, '/', size_t(target.size())));
+    const size_t folderLength = slash ? size_t(slash - bytes) + 1 : 0;
+    char shortFolder[1024];
+    QByteArray longFolder;
+    const char* folder = ".";
+    if (folderLength > 0 && folderLength < sizeof shortFolder) {
+        std::memcpy(shortFolder, bytes, folderLength);
+        shortFolder[folderLength] = '\0';
+        folder = shortFolder;
+    } else if (folderLength > 0) {
+        longFolder = target.left(qsizetype(folderLength));
+        folder = longFolder.constData();
+    }
     // Created with the source's permission bits: a file without a name is open to no one else,
     // and bits the creation did not give (a umask, special bits) are set before it is named.
-    const int out = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
+    const int out = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0)
         return false;
     result = copyContent(in, out, qint64(st.st_size), cancelled, code);
