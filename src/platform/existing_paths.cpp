@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/existing_paths.h"
 
+#include "platform/ascii_run.h"
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
 
@@ -114,27 +115,25 @@ bool listable(QByteArrayView name) {
 std::vector<char> pathsExist(const std::vector<QString>& paths,
                              const std::function<bool()>& cancelled) {
     std::vector<char> exists(paths.size(), 0);
-    std::vector<QByteArray> encoded(paths.size());
-    // The paths of each folder, by the folder's bytes (a view into the first of its paths); paths
+    // The paths of each folder, by the folder's text (a view into the first of its paths); paths
     // without a folder are looked up.
-    QHash<QByteArrayView, size_t> groupOf;
+    QHash<QStringView, size_t> groupOf;
     std::vector<std::vector<int>> groups;
     std::vector<int> lookUps;
-    QByteArrayView lastFolder;
+    QStringView lastFolder;
     size_t lastGroup = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (cancelled && i % kCancelStride == 0 && cancelled())
             return {};
-        if (paths[i].isEmpty())
+        const QString& path = paths[i];
+        const qsizetype slash = path.lastIndexOf(u'/');
+        if (path.isEmpty()) {
             continue;
-        encoded[i] = encodeFileName(paths[i]);
-        const qsizetype slash = encoded[i].lastIndexOf('/');
-        if (slash < 0) {
+        } else if (slash < 0) {
             lookUps.push_back(int(i));
             continue;
         }
-        const QByteArrayView folder =
-            QByteArrayView(encoded[i]).first(std::max<qsizetype>(slash, 1));
+        const QStringView folder = QStringView(path).first(std::max<qsizetype>(slash, 1));
         if (groups.empty() || folder != lastFolder) {
             const auto found = groupOf.constFind(folder);
             lastGroup = found != groupOf.cend() ? found.value() : groups.size();
@@ -147,30 +146,54 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
         groups[lastGroup].push_back(int(i));
     }
     FolderNames names;
+    // The bytes of a plain ASCII name, made without an allocation of their own.
+    std::string ascii;
     size_t looked = 0;
     for (const std::vector<int>& members : groups) {
         Listing listing = Listing::Unusable;
         if (qsizetype(members.size()) >= kListFrom) {
-            const QByteArray& first = encoded[size_t(members.front())];
+            // A delimiter is one byte, never part of another character's bytes, so the folder's
+            // bytes and a name's bytes are the path's bytes on either side of it.
+            const QString& first = paths[size_t(members.front())];
+            const QByteArray folder = encodeFileName(
+                QStringView(first).first(std::max<qsizetype>(first.lastIndexOf(u'/'), 1)));
             listing =
-                names.read(first.first(std::max<qsizetype>(first.lastIndexOf('/'), 1)),
-                           std::max(kEntriesFloor, kEntriesPerPath * qsizetype(members.size())));
+                folder.isEmpty()
+                    ? Listing::Missing
+                    : names.read(folder, std::max(kEntriesFloor,
+                                                  kEntriesPerPath * qsizetype(members.size())));
         }
         if (listing == Listing::Missing)
             continue;
         for (const int i : members) {
             if (cancelled && ++looked % kCancelStride == 0 && cancelled())
                 return {};
-            const QByteArray& path = encoded[size_t(i)];
-            const QByteArrayView name = QByteArrayView(path).sliced(path.lastIndexOf('/') + 1);
-            // A listed name is still looked up: a folder may be listed and yet not let its
-            // entries be looked up.
-            if (listing == Listing::Unusable || !listable(name) || names.contains(name))
-                exists[size_t(i)] = lookUp(path);
+            const QString& path = paths[size_t(i)];
+            bool absent = false;
+            if (listing == Listing::Read) {
+                const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+                ascii.resize(size_t(name.size()));
+                QByteArray encoded;
+                QByteArrayView bytes;
+                if (narrowAsciiRun(ascii.data(), name.utf16(), name.size()) == name.size()) {
+                    bytes = QByteArrayView(ascii.data(), name.size());
+                } else {
+                    encoded = encodeFileName(name);
+                    bytes = encoded;
+                }
+                // A name that names no file is in no folder.
+                if (bytes.isEmpty() && !name.isEmpty())
+                    continue;
+                // A listed name is still looked up: a folder may be listed and yet not let its
+                // entries be looked up.
+                absent = listable(bytes) && !names.contains(bytes);
+            }
+            if (!absent)
+                exists[size_t(i)] = lookUp(encodeFileName(path));
         }
     }
     for (const int i : lookUps)
-        exists[size_t(i)] = lookUp(encoded[size_t(i)]);
+        exists[size_t(i)] = lookUp(encodeFileName(paths[size_t(i)]));
     return exists;
 }
 

@@ -56,7 +56,9 @@ TEST(ExistingPaths, AnswerAsLookingEachPathUp) {
         {root + oddBytes, true},
         {root + decodeFileName("caf\xc3\xa9.jpg"), false}, // the same text in other bytes
         {root + QString(300, u'a'), false},
-        {root + QStringLiteral("photo.jpg") + QChar(0) + "x", false},
+        {root + QStringLiteral("photo.jpg") + QChar(0) + "x", false}, // names no file
+        {root + QStringLiteral("sub") + QChar(0) + "/inner.jpg", false},
+        {root + QChar(0xD800) + "photo.jpg", false},
         {QString(), false},
     };
     std::vector<QString> paths;
