@@ -102,7 +102,7 @@ QByteArray journalLine(const QList<QByteArray>& fields) {
     return line;
 }
 
-std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
+std::optional<TJournalFields> journalFields(QByteArrayView line) {
     const qsizetype tab = line.lastIndexOf('\t');
     if (tab < 0 || line.size() - tab != 5)
         return std::nullopt;
@@ -110,7 +110,20 @@ std::optional<QList<QByteArray>> journalFields(QByteArrayView line) {
     const std::array<char, 4> sum = checksumDigits(payload);
     if (line.sliced(tab + 1) != QByteArrayView(sum.data(), sum.size()))
         return std::nullopt;
-    return payload.toByteArray().split('\t');
+    // The fields are views into the line: an undo reads a line a step, and copies of its fields
+    // would be an allocation each.
+    TJournalFields fields;
+    const char* start = payload.data();
+    const char* const end = start + payload.size();
+    for (;;) {
+        const auto* tab = static_cast<const char*>(std::memchr(start, '\t', size_t(end - start)));
+        if (!tab) {
+            fields.append(QByteArrayView(start, end));
+            return fields;
+        }
+        fields.append(QByteArrayView(start, tab));
+        start = tab + 1;
+    }
 }
 
 QByteArray journalPathField(QStringView path) {
@@ -149,6 +162,13 @@ QByteArray journalPathFieldOfBytes(const QByteArray& bytes) {
 }
 
 std::optional<QString> journalPath(QByteArrayView field) {
+    // Most paths needed no escape when they were written: they are their own bytes.
+    const size_t length = size_t(field.size());
+    if (!std::memchr(field.data(), '\\', length)) {
+        if (std::memchr(field.data(), '\0', length))
+            return std::nullopt;
+        return platform::decodeFileName(field);
+    }
     QByteArray bytes;
     bytes.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -221,6 +241,19 @@ QByteArray journalTargetFieldOfBytes(QStringView source, QStringView target,
 }
 
 std::optional<QString> journalTarget(const QString& source, QByteArrayView field) {
+    // A plain name alone, the usual field, is decoded straight after its folder's path.
+    const size_t length = size_t(field.size());
+    if (length > 0 && !std::memchr(field.data(), '\\', length) &&
+        !std::memchr(field.data(), '\0', length) && !std::memchr(field.data(), '/', length)) {
+        const qsizetype folderEnd = source.lastIndexOf(u'/') + 1;
+        if (folderEnd == 0 || field == "." || field == "..")
+            return std::nullopt;
+        QString target;
+        target.reserve(folderEnd + field.size());
+        target.append(QStringView(source).first(folderEnd));
+        platform::appendFileName(target, field.data(), length);
+        return target;
+    }
     std::optional<QString> target = journalPath(field);
     if (!target || target->isEmpty() || target->contains(u'/'))
         return target;

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <initializer_list>
 #include <optional>
@@ -27,8 +28,10 @@ inline constexpr int kJournalOldestVersion = 1;
 QByteArray journalLine(const QList<QByteArray>& fields);
 // Appends the line of the fields to out, building nothing on the side. Never fails.
 void appendJournalLine(QByteArray& out, std::initializer_list<QByteArrayView> fields);
+// The fields of one line, as views into it.
+using TJournalFields = QVarLengthArray<QByteArrayView, 8>;
 // The fields of one line without its line feed; nothing when the checksum does not match.
-std::optional<QList<QByteArray>> journalFields(QByteArrayView line);
+std::optional<TJournalFields> journalFields(QByteArrayView line);
 
 // A path as a field; a path that names no file gives an empty field. Never fails.
 QByteArray journalPathField(QStringView path);

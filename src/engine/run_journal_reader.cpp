@@ -10,7 +10,7 @@ namespace zentavo {
 namespace {
 
 // A step id or a count: a decimal number from 0 to INT_MAX without sign or blanks.
-bool readNumber(const QByteArray& field, int& out) {
+bool readNumber(QByteArrayView field, int& out) {
     if (field.isEmpty() || field.size() > 10)
         return false;
     qint64 value = 0;
@@ -30,8 +30,8 @@ public:
     explicit JournalReader(TRunJournal& journal) : m_journal(journal) {}
 
     // Whether the line was understood.
-    bool read(const QList<QByteArray>& f) {
-        const QByteArray& kind = f[0];
+    bool read(const TJournalFields& f) {
+        const QByteArrayView kind = f[0];
         if (f.size() == 5 && kind == "S")
             return step(f);
         if (f.size() == 2 && (kind == "D" || kind == "U" || kind == "R" || kind == "B" ||
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    bool step(const QList<QByteArray>& f) {
+    bool step(const TJournalFields& f) {
         TJournalStep step;
         if (!readNumber(f[1], step.Id) || (f[2] != "M" && f[2] != "C") ||
             m_journal.StepById.contains(step.Id))
@@ -97,7 +97,7 @@ private:
     }
 
     // A copy done, with the identity it had when made.
-    bool copyMade(const QByteArray& idField, const QByteArray& identityField) {
+    bool copyMade(QByteArrayView idField, QByteArrayView identityField) {
         int id = 0;
         const auto identity = platform::parseFileIdentity(identityField);
         if (!identity || !readNumber(idField, id) || !mark('D', idField))
@@ -106,7 +106,7 @@ private:
         return true;
     }
 
-    bool mark(char kind, const QByteArray& field) {
+    bool mark(char kind, QByteArrayView field) {
         int id = 0;
         if (!readNumber(field, id) || !m_journal.StepById.contains(id))
             return false;

@@ -122,7 +122,7 @@ TRunSummary summarizeRunJournal(const QString& path) {
         const auto fields = journalFields(line);
         if (!fields || fields->isEmpty())
             continue;
-        const QByteArray& kind = fields->first();
+        const QByteArrayView kind = fields->first();
         ended = ended || kind == "end";
         partly = partly || kind == "U" || kind == "partial";
         // A later undo may finish what a partial one left, and only the last word counts.

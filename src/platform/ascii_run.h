@@ -56,6 +56,21 @@ inline qsizetype narrowAsciiRun(char* out, const char16_t* in, qsizetype n) {
     return i;
 }
 
+// The length of the leading run of ASCII bytes (below 0x80) of bytes[0..n). Sixteen at a time.
+inline qsizetype asciiBytesRun(const char* bytes, qsizetype n) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        if (const int high = _mm_movemask_epi8(block); high != 0)
+            return i + __builtin_ctz(unsigned(high));
+    }
+#endif
+    while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 // True when the text holds a tab, U+0000 or a surrogate: the units for which a list entry must
 // be looked at closely. Eight units at a time.
 inline bool holdsTabNulOrSurrogate(const char16_t* in, qsizetype n) {

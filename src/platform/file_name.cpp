@@ -69,10 +69,8 @@ void appendHex(QString& out, unsigned value) {
 void appendFileName(QString& out, const char* raw, size_t length) {
     const auto* p = reinterpret_cast<const unsigned char*>(raw);
     const qsizetype n = qsizetype(length);
-    qsizetype i = 0;
     // Most names are plain ASCII, which reads the same in every encoding and needs no decoder.
-    while (i < n && p[i] < 0x80)
-        ++i;
+    qsizetype i = asciiBytesRun(raw, n);
     out.append(QLatin1StringView(raw, i));
     while (i < n) {
         if (p[i] < 0x80) {
@@ -96,6 +94,8 @@ void appendFileName(QString& out, const char* raw, size_t length) {
 }
 
 QString decodeFileName(QByteArrayView bytes) {
+    if (!bytes.isEmpty() && asciiBytesRun(bytes.data(), bytes.size()) == bytes.size())
+        return QString::fromLatin1(bytes.data(), bytes.size());
     QString out;
     appendFileName(out, bytes.data(), size_t(bytes.size()));
     return out;

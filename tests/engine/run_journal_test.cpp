@@ -161,7 +161,15 @@ TEST(RunJournal, TargetFieldFromBytesIsTheFieldFromText) {
         EXPECT_EQ(TRunJournalWriter::intentLine(3, true, c.Source, c.Target),
                   journalLine({"S", "3", "M", journalPathField(c.Source),
                                journalTargetField(c.Source, c.Target)}));
+        // And the field gives the target back, for every source in a folder.
+        if (c.Source.contains(u'/'))
+            EXPECT_EQ(journalTarget(c.Source, journalTargetField(c.Source, c.Target)), c.Target)
+                << c.Source.toStdString() << " -> " << c.Target.toStdString();
     }
+    EXPECT_EQ(journalTarget("/t/a", "b\\\\c"), "/t/b\\c");
+    EXPECT_EQ(journalTarget("/t/a", "b\\c"), std::nullopt);
+    EXPECT_EQ(journalTarget("/t/a", "."), std::nullopt);
+    EXPECT_EQ(journalTarget("a", "b"), std::nullopt);
 }
 
 TEST(RunJournal, OldJournalsArePruned) {

@@ -113,6 +113,22 @@ TEST(FileName, AnyOfThreeUnitsIsFoundAnywhere) {
     }
 }
 
+// Names are read sixteen ASCII bytes at a time: a byte that is not UTF-8, at any place, still
+// comes back as itself.
+TEST(FileName, EveryByteAfterAnAsciiRunIsSeen) {
+    for (int length = 1; length <= 40; ++length) {
+        for (int at = 0; at < length; ++at) {
+            QByteArray bytes(length, 'a');
+            bytes[at] = char(0xE9);
+            const QString name = decodeFileName(bytes);
+            ASSERT_EQ(name.size(), length);
+            EXPECT_TRUE(hasEscapedBytes(name)) << length << ' ' << at;
+            EXPECT_EQ(encodeFileName(name), bytes) << length << ' ' << at;
+        }
+    }
+    EXPECT_TRUE(decodeFileName(QByteArray()).isNull());
+}
+
 // Tabs and line breaks are blanked sixteen bytes at a time, the rest with an overlapping last
 // step: every length and every position of the break is covered.
 TEST(FileName, TabsAndBreaksAreBlankedAnywhere) {
