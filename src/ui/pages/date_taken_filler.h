@@ -42,8 +42,9 @@ public:
     // the texts already shown.
     void SetActive(bool active);
     bool IsActive() const { return m_active; }
-    // Whether dates are being read (the rows' paths taken, or their files read).
-    bool IsReading() const { return m_reading; }
+    // Whether dates are being read (the rows' paths taken, or their files read) or are about to
+    // be, after a change of the rows.
+    bool IsReading() const { return m_reading || m_refreshQueued; }
 
 Q_SIGNALS:
     // Every row's date has been read (or was known).
