@@ -88,11 +88,25 @@ next_box() {
     echo "$id"
 }
 
+# Whether the window has the input focus.
+has_focus() {
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
 # Answers the message box with keys typed on the keyboard, that is to the window that has the
-# input focus, and waits until it has gone.
+# input focus, and waits until it has gone. The keys are typed once the box has the focus. With a
+# window manager the box must take it itself. Without one, only the program's own request gives a
+# new window the focus, and the X server drops a request that carries an older time than the last
+# change of focus, which happens on a loaded machine; there the box is given the focus as a window
+# manager (or a user's click) would.
 answer_with_keys() {
     local id=$1
     shift
+    [[ "${mode:-}" != bare ]] || has_focus "$id" || xdotool windowfocus "$id" 2>/dev/null || true
+    wait_for has_focus "$id" || {
+        fail "the box did not take the keyboard focus"
+        return 1
+    }
     xdotool key --clearmodifiers "$@"
     wait_for window_gone "$box_title" "$id" || {
         fail "the box did not take the keys $*"
