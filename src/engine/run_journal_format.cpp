@@ -161,11 +161,17 @@ QByteArray journalPathFieldOfBytes(const QByteArray& bytes) {
     return field;
 }
 
+namespace {
+// Whether the field holds no escape: most paths needed none when they were written, and such a
+// field is the path's own bytes.
+bool holdsNoEscape(QByteArrayView field) {
+    return !std::memchr(field.data(), '\\', size_t(field.size()));
+}
+} // namespace
+
 std::optional<QString> journalPath(QByteArrayView field) {
-    // Most paths needed no escape when they were written: they are their own bytes.
-    const size_t length = size_t(field.size());
-    if (!std::memchr(field.data(), '\\', length)) {
-        if (std::memchr(field.data(), '\0', length))
+    if (holdsNoEscape(field)) {
+        if (std::memchr(field.data(), '\0', size_t(field.size())))
             return std::nullopt;
         return platform::decodeFileName(field);
     }
@@ -243,8 +249,8 @@ QByteArray journalTargetFieldOfBytes(QStringView source, QStringView target,
 std::optional<QString> journalTarget(const QString& source, QByteArrayView field) {
     // A plain name alone, the usual field, is decoded straight after its folder's path.
     const size_t length = size_t(field.size());
-    if (length > 0 && !std::memchr(field.data(), '\\', length) &&
-        !std::memchr(field.data(), '\0', length) && !std::memchr(field.data(), '/', length)) {
+    if (length > 0 && holdsNoEscape(field) && !std::memchr(field.data(), '\0', length) &&
+        !std::memchr(field.data(), '/', length)) {
         const qsizetype folderEnd = source.lastIndexOf(u'/') + 1;
         if (folderEnd == 0 || field == "." || field == "..")
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/ascii_run.h"
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,11 +32,6 @@ constexpr qsizetype kEntriesPerPath = 16;
 constexpr qsizetype kEntriesFloor = 4096;
 // Paths between two looks at the cancel check.
 constexpr int kCancelStride = 512;
-
-bool lookUp(const QByteArray& path) {
-    struct stat st;
-    return !path.isEmpty() && ::lstat(path.constData(), &st) == 0;
-}
 
 // Whether the open folder finds a name only by its exact bytes, so that a name missing from its
 // listing cannot be found by a lookup either: file systems that compare bytes, in a folder
@@ -189,11 +185,11 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
                 absent = listable(bytes) && !names.contains(bytes);
             }
             if (!absent)
-                exists[size_t(i)] = lookUp(encodeFileName(path));
+                exists[size_t(i)] = pathExists(path);
         }
     }
     for (const int i : lookUps)
-        exists[size_t(i)] = lookUp(encodeFileName(paths[size_t(i)]));
+        exists[size_t(i)] = pathExists(paths[size_t(i)]);
     return exists;
 }
 
