@@ -120,6 +120,9 @@ int main(int argc, char** argv) {
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
     QTemporaryDir demo;
+    // A folder whose name is not UTF-8, which the demo folder's own removal cannot name: the tour
+    // removes it itself at the end.
+    QString notUtf8Folder;
     // The journals of the user's own runs stay out of the pictures.
     qputenv("XDG_STATE_HOME", (demo.path() + QStringLiteral("/state")).toUtf8());
     const QString projectFile = makeDemo(demo.path());
@@ -239,6 +242,7 @@ int main(int argc, char** argv) {
         const QByteArray logBytes = QFile::encodeName(demo.path()) + "/Protokolle \xE9";
         const QString logFolder = platform::decodeFileName(logBytes);
         platform::createFolder(logFolder);
+        notUtf8Folder = logFolder;
         window.Project().SetLogFile(logFolder + QStringLiteral("/rename.log"));
         shootLogMessage = true;
         window.RunPages()->ExecuteProject(false);
@@ -526,5 +530,9 @@ int main(int argc, char** argv) {
     }
 
     window.Project().SetToDefaults(); // nothing to ask about when the tour ends
+    if (!notUtf8Folder.isEmpty()) {
+        platform::deleteFile(notUtf8Folder + QStringLiteral("/rename.log"));
+        platform::removeFolder(notUtf8Folder);
+    }
     return 0;
 }
