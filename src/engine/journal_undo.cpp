@@ -2,18 +2,56 @@
 #include "engine/journal_undo.h"
 
 #include "engine/engine_error.h"
+#include "engine/name_table.h"
 #include "engine/run_journal.h"
 #include "engine/run_journal_writer.h"
 #include "platform/file_identity.h"
 #include "platform/file_ops.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <bitset>
 #include <deque>
+#include <vector>
 
 namespace zentavo {
 
 namespace {
+
+// The steps whose marks of intent go to the journal in one write.
+constexpr std::size_t kGroupSize = 256;
+
+// The file names a group of steps touches, as bits of their hashes with letter case folded: a
+// name met twice always shows as touched, and a name never met shows so now and then, which only
+// ends a group early.
+class TouchedNames {
+public:
+    // Adds both names of the step; false, adding nothing, when either may be touched already.
+    bool add(const TJournalStep& s) {
+        const std::size_t source = bitOf(s.Source), target = bitOf(s.Target);
+        if (m_bits.test(source) || m_bits.test(target))
+            return false;
+        m_bits.set(source);
+        m_bits.set(target);
+        return true;
+    }
+    void clear() { m_bits.reset(); }
+
+private:
+    static constexpr std::size_t kBits = std::size_t(1) << 15;
+
+    // Only the name after the last slash counts: the same name in two folders is a false alarm.
+    static std::size_t bitOf(const QString& path) {
+        const QStringView name = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        QVarLengthArray<char16_t, 256> folded(name.size());
+        for (qsizetype i = 0; i < name.size(); ++i)
+            folded[i] = QChar::toCaseFolded(name[i].unicode());
+        return std::size_t(nameHash(QStringView(folded.constData(), folded.size()))) & (kBits - 1);
+    }
+
+    std::bitset<kBits> m_bits;
+};
 
 class JournalUndo {
 public:
@@ -25,10 +63,7 @@ public:
         settlePending();
         if (!m_journal.Ended)
             undoUnmarked();
-        for (auto it = m_journal.DoneIds.crbegin(); it != m_journal.DoneIds.crend(); ++it) {
-            if (!m_journal.UndoneIds.contains(*it))
-                undoMarked(step(*it));
-        }
+        undoMarkedSteps();
         removeFolders();
     }
 
@@ -59,8 +94,9 @@ private:
     }
 
     // Whether the disk shows the step taken back: the copy gone, or the file at its old name and
-    // not at its new one. Only asked of the one step an undo may have stopped in the middle of,
-    // whose rename or deletion is then either done or not begun.
+    // not at its new one. Only asked of the steps of the group an undo may have stopped in: each
+    // rename or deletion is either done or not begun, and no other step of the group touched the
+    // step's names.
     static bool takenBack(const TJournalStep& s) {
         return !platform::pathExists(s.Target) && (!s.Move || platform::pathExists(s.Source));
     }
@@ -79,7 +115,6 @@ private:
     // that folds case) is looked into only when the rename meets it, so the common step costs one
     // rename.
     bool moveBack(const TJournalStep& s) {
-        m_writer.backIntent(s.Id);
         platform::FileOpResult done =
             operate([&] { return platform::moveFile(s.Target, s.Source, false); });
         if (done == platform::FileOpResult::TargetExists &&
@@ -98,7 +133,6 @@ private:
     }
 
     void deleteCopy(const TJournalStep& s) {
-        m_writer.backIntent(s.Id);
         if (operate([&] { return platform::deleteFile(s.Target); }))
             undone(s.Id);
         else
@@ -118,7 +152,38 @@ private:
         return m_journal.Version < 3 && platform::sameContent(s.Target, s.Source);
     }
 
-    // A step marked done.
+    // The steps marked done, from the last to the first, in groups in which no two steps touch the
+    // same name. The marks that a group's steps are about to be taken back reach the system in
+    // one write before the first of them is touched; an undo stopped inside a group then finds
+    // each of its steps either taken back or not begun, and as no other step of the group touched
+    // that step's names, the disk tells which, step by step.
+    void undoMarkedSteps() {
+        std::vector<const TJournalStep*> group;
+        group.reserve(kGroupSize);
+        TouchedNames touched;
+        const auto takeBack = [&] {
+            for (const TJournalStep* s : group)
+                m_writer.backIntent(s->Id);
+            m_writer.handOver();
+            for (const TJournalStep* s : group)
+                undoMarked(*s);
+            group.clear();
+            touched.clear();
+        };
+        for (auto it = m_journal.DoneIds.crbegin(); it != m_journal.DoneIds.crend(); ++it) {
+            if (m_journal.UndoneIds.contains(*it))
+                continue;
+            const TJournalStep& s = step(*it);
+            if (group.size() == kGroupSize || !touched.add(s)) {
+                takeBack();
+                touched.add(s);
+            }
+            group.push_back(&s);
+        }
+        takeBack();
+    }
+
+    // A step marked done, whose mark of intent is handed to the system already.
     void undoMarked(const TJournalStep& s) {
         if (s.Move) {
             // Journals before marks of intent: an undo that stopped before its mark reached the
@@ -191,7 +256,11 @@ private:
         while (!ready.empty()) {
             const TJournalStep& s = step(ready.front());
             ready.pop_front();
-            if (platform::pathExists(s.Source) || !platform::pathExists(s.Target) || !moveBack(s))
+            if (platform::pathExists(s.Source) || !platform::pathExists(s.Target))
+                continue;
+            m_writer.backIntent(s.Id);
+            m_writer.handOver();
+            if (!moveBack(s))
                 continue;
             // The target's name is free again: a step whose source it was may now show as done.
             const QList<int> waiting = waitingOnSource.values(s.Target);

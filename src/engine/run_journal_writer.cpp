@@ -177,7 +177,6 @@ QByteArray TRunJournalWriter::readAll() {
 
 void TRunJournalWriter::backIntent(int id) {
     appendJournalLine(m_buffer, {"B", Decimal(id)});
-    handOver();
 }
 
 void TRunJournalWriter::undone(int id) {

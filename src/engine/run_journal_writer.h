@@ -66,8 +66,9 @@ public:
     void reopen(const QString& path);
     // The journal's bytes as they are now. Throws EngineError.
     QByteArray readAll();
-    // The undo is about to take the step back: handed to the system at once, with the marks kept
-    // so far, so that an undo stopped at any instant knows which single step may be half done.
+    // The undo is about to take the step back; kept until handOver, which the undo calls before
+    // it touches the step's files, so that an undo stopped at any instant knows which steps may
+    // be half done.
     void backIntent(int id);
     // The step was taken back; kept until handOver.
     void undone(int id);
