@@ -100,7 +100,9 @@ private:
 
     QString now() const;
     bool openLogs();
-    void previewFile(int index, const QString& source, const TNewName& name, const QString& target);
+    // targetExists: whether the target exists, when that is known already.
+    void previewFile(int index, const QString& source, const TNewName& name, const QString& target,
+                     std::optional<bool> targetExists = {});
     // native, when given, is the file's plan with its paths already encoded.
     FileOutcome processTarget(int index, const QString& source, const QString& target,
                               const TPlannedName* native = nullptr);
@@ -222,7 +224,7 @@ bool TExecutionRun::openLogs() {
 }
 
 void TExecutionRun::previewFile(int index, const QString& source, const TNewName& name,
-                                const QString& target) {
+                                const QString& target, std::optional<bool> targetExists) {
     auto& rows = m_previewRows;
     rows.push_back(TPreviewRow{numberText(index + 1), source, QString(), QString(), QString()});
     // Each cell is made in one piece, the size of its text.
@@ -248,7 +250,8 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
         last[3] = target;
     if (!last[4].isEmpty())
         return;
-    if (!m_project.OverwriteExisting() && platform::pathExists(target)) {
+    if (!m_project.OverwriteExisting() &&
+        (targetExists ? *targetExists : platform::pathExists(target))) {
         // In a test of a moving run, a name that another file of the list gives up is free by the
         // time this file's turn comes.
         const int holder =
@@ -397,7 +400,7 @@ bool TExecutionRun::doFile(int i, const TPlannedName& plan) {
     }
     const QString& target = plan.Target;
     if (withSteps)
-        previewFile(i, source, name, target);
+        previewFile(i, source, name, target, plan.TargetExists);
     if (m_options.OnProgress) {
         bool cancel = false;
         m_options.OnProgress(i, int(files.size()), source, target, test, cancel);
@@ -491,6 +494,7 @@ TRunResult TExecutionRun::run() {
             extras.JournalIntents = m_journal.has_value();
             extras.Move = m_project.Renaming();
             extras.NativePaths = !m_options.Test;
+            extras.TargetsExist = m_options.Test && withSteps && !m_project.OverwriteExisting();
             lookahead.emplace(m_rules, files, m_project.TargetDir(), withSteps, extras);
         } catch (const std::system_error&) {
             // No thread to spare: every name is computed in turn below.

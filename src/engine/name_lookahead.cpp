@@ -4,6 +4,7 @@
 #include "engine/run_journal_writer.h"
 #include "engine/target_path.h"
 #include "platform/file_name.h"
+#include "platform/file_ops.h"
 #include "platform/heap_reserve.h"
 
 #include <algorithm>
@@ -33,7 +34,11 @@ void refuseName(TNewName& name, const QString& message, bool withSteps) {
 // Fills in what the run's thread would otherwise work out itself for a file with a step.
 void prepareExtras(TPlannedName& plan, int fileIndex, const QString& sourcePath,
                    const TPlanExtras& extras) {
-    if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty() || plan.Target == sourcePath)
+    if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty())
+        return;
+    if (extras.TargetsExist)
+        plan.TargetExists = platform::pathExists(plan.Target);
+    if (plan.Target == sourcePath)
         return;
     if (!extras.JournalIntents && !extras.NativePaths)
         return;

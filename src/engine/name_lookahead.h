@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct TPlannedName {
     QByteArray JournalIntent; // the journal's line of the step, when the file has one
     QByteArray NativeSource;  // the source and target paths as the file system takes them
     QByteArray NativeTarget;
+    // Whether the target path existed when the lookahead asked (see TPlanExtras); unknown when it
+    // did not ask.
+    std::optional<bool> TargetExists;
 };
 
 // What a lookahead prepares for a real run beyond the names, so that the run's own thread, busy
@@ -36,6 +40,9 @@ struct TPlanExtras {
     bool JournalIntents = false; // the journal's intent line of each file that has a step
     bool Move = false;           // the steps move their files (else they copy them)
     bool NativePaths = false;    // the encoded source and target of each file that has a step
+    // Whether each target exists, asked ahead: only for a test run, which changes nothing on
+    // disk, so that its own thread does not wait on the file system for each file.
+    bool TargetsExist = false;
 };
 
 // The plan of the file at the 0-based position with the given source path: its new name and,

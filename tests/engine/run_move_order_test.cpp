@@ -177,6 +177,11 @@ TEST(RunMoveOrder, TestRunShowsTheSamePlan) {
     EXPECT_EQ(handedAtProgress, std::vector<size_t>({0, 2})); // a file row and an action row
     NumberedRun chain({"1", "2", "3", "4"}, 2);
     EXPECT_EQ(errors(chain), QStringList({"", "", "", ""}));
+    // Lists long enough to be planned on another thread, which asks ahead whether targets exist.
+    NumberedRun longShift(numbers(1, 600), 2);
+    EXPECT_EQ(errors(longShift), QStringList(600, QString()));
+    NumberedRun longHeld(numbers(1, 600), 2, {"601"});
+    EXPECT_EQ(errors(longHeld), QStringList(600, QStringLiteral("File already exists.")));
     EXPECT_EQ(test::treeOf(shift.dir.path()), shift.before);
 }
 
