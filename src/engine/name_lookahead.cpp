@@ -3,8 +3,8 @@
 
 #include "engine/run_journal_writer.h"
 #include "engine/target_path.h"
+#include "platform/existence_check.h"
 #include "platform/file_name.h"
-#include "platform/file_ops.h"
 #include "platform/heap_reserve.h"
 
 #include <algorithm>
@@ -33,11 +33,11 @@ void refuseName(TNewName& name, const QString& message, bool withSteps) {
 
 // Fills in what the run's thread would otherwise work out itself for a file with a step.
 void prepareExtras(TPlannedName& plan, int fileIndex, const QString& sourcePath,
-                   const TPlanExtras& extras) {
+                   const TPlanExtras& extras, platform::ExistenceCheck& existence) {
     if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty())
         return;
     if (extras.TargetsExist)
-        plan.TargetExists = platform::pathExists(plan.Target);
+        plan.TargetExists = existence.exists(plan.Target);
     if (plan.Target == sourcePath)
         return;
     if (!extras.JournalIntents && !extras.NativePaths)
@@ -98,6 +98,7 @@ void TNameLookahead::produce() {
     // taken anew each time: a block that large would also make the heap sort its small free
     // blocks first.
     std::vector<std::vector<TPlannedName>> emptied;
+    platform::ExistenceCheck existence;
     for (int start = 0; start < count; start += kBatchSize) {
         const int end = std::min(count, start + kBatchSize);
         std::vector<TPlannedName> batch;
@@ -108,7 +109,7 @@ void TNameLookahead::produce() {
         batch.reserve(size_t(end - start));
         for (int i = start; i < end; ++i) {
             batch.push_back(planName(m_rules, i, m_files[i], m_targetDir, m_withSteps));
-            prepareExtras(batch.back(), i, m_files[i], m_extras);
+            prepareExtras(batch.back(), i, m_files[i], m_extras, existence);
         }
         std::vector<std::vector<TPlannedName>> spent;
         std::unique_lock lock(m_mutex);

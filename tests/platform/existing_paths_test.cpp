@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/existence_check.h"
 #include "platform/existing_paths.h"
 
 #include "platform/file_name.h"
@@ -18,8 +19,9 @@
 namespace zentavo::platform {
 namespace {
 
-// The same answers as pathExists, whether each folder is looked up path by path or listed: the
-// second round adds enough missing names to every folder that it is listed.
+// The same answers as pathExists, whether each folder is looked up path by path or listed (the
+// second round adds enough missing names to every folder that it is listed), and from a check
+// that keeps the last folder open, asked twice over so that it meets each folder anew and again.
 TEST(ExistingPaths, AnswerAsLookingEachPathUp) {
     TestDir dir;
     const QString root = dir.path() + u'/';
@@ -66,6 +68,10 @@ TEST(ExistingPaths, AnswerAsLookingEachPathUp) {
         ASSERT_EQ(pathExists(c.path), c.exists) << qPrintable(c.path);
         paths.push_back(c.path);
     }
+    ExistenceCheck check;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            ASSERT_EQ(check.exists(c.path), c.exists) << qPrintable(c.path);
     for (const bool listed : {false, true}) {
         std::vector<QString> asked = paths;
         if (listed) {
