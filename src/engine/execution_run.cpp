@@ -16,6 +16,7 @@
 #include "engine/run_journals.h"
 #include "engine/target_path.h"
 #include "platform/date_time_text.h"
+#include "platform/existence_check.h"
 #include "platform/file_ops.h"
 #include "platform/paths.h"
 #include "project/zentavo_project.h"
@@ -149,6 +150,8 @@ private:
     std::optional<TNameExpressionTemplate> m_extendedLogScript;
     std::optional<platform::DateTimeTextFormatter> m_timeText;
     TNameSet m_writtenTargets;
+    // Asks whether targets exist that the lookahead left to this thread.
+    platform::ExistenceCheck m_existence;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
     TRunResult m_result;
     FileHeader m_header;
@@ -251,7 +254,7 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
     if (!last[4].isEmpty())
         return;
     if (!m_project.OverwriteExisting() &&
-        (targetExists ? *targetExists : platform::pathExists(target))) {
+        (targetExists ? *targetExists : m_existence.exists(target))) {
         // In a test of a moving run, a name that another file of the list gives up is free by the
         // time this file's turn comes.
         const int holder =

@@ -32,12 +32,13 @@ void refuseName(TNewName& name, const QString& message, bool withSteps) {
 }
 
 // Fills in what the run's thread would otherwise work out itself for a file with a step.
+// existence: where to ask whether the target exists; none leaves the question to the run.
 void prepareExtras(TPlannedName& plan, int fileIndex, const QString& sourcePath,
-                   const TPlanExtras& extras, platform::ExistenceCheck& existence) {
+                   const TPlanExtras& extras, platform::ExistenceCheck* existence) {
     if (plan.Failure || !plan.Name.ok() || plan.Target.isEmpty())
         return;
-    if (extras.TargetsExist)
-        plan.TargetExists = existence.exists(plan.Target);
+    if (extras.TargetsExist && existence)
+        plan.TargetExists = existence->exists(plan.Target);
     if (plan.Target == sourcePath)
         return;
     if (!extras.JournalIntents && !extras.NativePaths)
@@ -99,6 +100,10 @@ void TNameLookahead::produce() {
     // blocks first.
     std::vector<std::vector<TPlannedName>> emptied;
     platform::ExistenceCheck existence;
+    // Whether the run's thread has batches in hand: only then does this thread ask whether the
+    // targets exist, and while the run's thread waits for names it asks itself, so that the two
+    // threads share the look-ups as their loads allow.
+    bool ahead = false;
     for (int start = 0; start < count; start += kBatchSize) {
         const int end = std::min(count, start + kBatchSize);
         std::vector<TPlannedName> batch;
@@ -109,7 +114,7 @@ void TNameLookahead::produce() {
         batch.reserve(size_t(end - start));
         for (int i = start; i < end; ++i) {
             batch.push_back(planName(m_rules, i, m_files[i], m_targetDir, m_withSteps));
-            prepareExtras(batch.back(), i, m_files[i], m_extras, existence);
+            prepareExtras(batch.back(), i, m_files[i], m_extras, ahead ? &existence : nullptr);
         }
         std::vector<std::vector<TPlannedName>> spent;
         std::unique_lock lock(m_mutex);
@@ -117,6 +122,7 @@ void TNameLookahead::produce() {
         if (m_stop)
             return;
         m_ready.push_back(std::move(batch));
+        ahead = m_ready.size() > 1;
         spent.swap(m_spent);
         lock.unlock();
         m_changed.notify_all();
