@@ -11,8 +11,6 @@ namespace zentavo {
 namespace {
 // Bytes kept before they are handed on.
 constexpr qsizetype kChunk = 64 * 1024;
-// Rows of more cells take the general path.
-constexpr size_t kMostQuickCells = 16;
 } // namespace
 
 TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
@@ -20,29 +18,30 @@ TTabSeparatedOutput::TTabSeparatedOutput(QTextStream& out) : m_out(out) {
 }
 
 bool TTabSeparatedOutput::appendRowQuickly(std::span<const QString> cells) {
-    if (cells.size() > kMostQuickCells)
-        return false;
     qsizetype room = qsizetype(cells.size());
     for (const QString& cell : cells)
         room += cell.size() * 3;
     const qsizetype start = m_buffer.size();
     m_buffer.resize(start + room);
     char* const begin = m_buffer.data();
-    char* const row = begin + start;
-    char* p = row;
-    // The cells are encoded one after the other with a blank where each separator goes, the
-    // row's tabs and breaks are blanked in one pass, and then the separators are put in.
-    char* separators[kMostQuickCells];
+    char* p = begin + start;
+    // The cells are encoded one after the other, each followed by its separator; an ASCII stretch
+    // is narrowed and blanked in one pass, the rest of a cell is encoded and then blanked: in
+    // UTF-8 a tab or a break byte stands only for itself.
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (platform::writeUtf8UpToSurrogate(p, cells[i]) < cells[i].size())
-            return false;
-        separators[i] = p;
-        *p++ = ' ';
+        const QString& cell = cells[i];
+        const qsizetype ascii =
+            platform::narrowAsciiBlankingBreaks(p, QStringView(cell).utf16(), cell.size());
+        p += ascii;
+        if (ascii < cell.size()) {
+            char* const rest = p;
+            if (platform::writeUtf8UpToSurrogate(p, QStringView(cell).sliced(ascii)) <
+                cell.size() - ascii)
+                return false;
+            platform::blankTabsAndBreaks(rest, p);
+        }
+        *p++ = i + 1 < cells.size() ? '\t' : '\n';
     }
-    // In UTF-8 these bytes stand only for themselves, so they are replaced after encoding.
-    platform::blankTabsAndBreaks(row, p);
-    for (size_t i = 0; i < cells.size(); ++i)
-        *separators[i] = i + 1 < cells.size() ? '\t' : '\n';
     m_buffer.resize(p - begin);
     return true;
 }

@@ -150,6 +150,48 @@ inline bool isPrintableAsciiWithout(const char16_t* in, qsizetype n,
     return true;
 }
 
+// Copies the leading run of ASCII units (below U+0080) of in[0..n) to out as bytes, each tab, CR
+// and LF as a blank, and returns the length of that run; out has room for n bytes. Eight units at
+// a time: the last eight of a text of eight or more are taken again from its end, so that no
+// unit is read past it and none is taken one by one.
+inline qsizetype narrowAsciiBlankingBreaks(char* out, const char16_t* in, qsizetype n) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i blank = _mm_set1_epi8(' ');
+    // Whether the eight units at `at` are ASCII; then their bytes, blanked, are at out + at.
+    const auto eight = [&](qsizetype at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), zero)) != 0xFFFF)
+            return false;
+        const __m128i bytes = _mm_packus_epi16(units, units);
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, cr)),
+                         _mm_cmpeq_epi8(bytes, lf));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at),
+                         _mm_or_si128(_mm_andnot_si128(found, bytes), _mm_and_si128(found, blank)));
+        return true;
+    };
+    for (; i + 8 <= n; i += 8) {
+        if (!eight(i))
+            break;
+    }
+    if (i + 8 > n && i < n && n >= 8 && eight(n - 8))
+        return n;
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80)
+            break;
+        out[i] = c == u'\t' || c == u'\r' || c == u'\n' ? ' ' : char(c);
+    }
+    return i;
+}
+
 // Turns every tab, CR and LF byte of [from, to) into a blank, sixteen bytes at a time.
 inline void blankTabsAndBreaks(char* from, char* to) {
     char* c = from;

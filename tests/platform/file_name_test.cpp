@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <vector>
+
 namespace zentavo::platform {
 namespace {
 
@@ -142,6 +144,32 @@ TEST(FileName, TabsAndBreaksAreBlankedAnywhere) {
                 expected.replace(byte, ' ');
                 blankTabsAndBreaks(text.data(), text.data() + text.size());
                 EXPECT_EQ(text, expected) << length << ' ' << at;
+            }
+        }
+    }
+}
+
+// Cells are narrowed and blanked eight units at a time, the last eight taken again from the end:
+// a tab, a break or a unit that is not ASCII at every position of every length is seen, and no
+// unit is read past the text.
+TEST(FileName, AsciiRunsAreNarrowedWithBreaksBlankedAnywhere) {
+    for (int length = 0; length <= 40; ++length) {
+        for (int at = -1; at < length; ++at) {
+            for (const char16_t unit : {u'\t', u'\r', u'\n', u'\x7f', u'\xe9', u'\x100'}) {
+                // Its own allocation of exactly the text, so that reading past it shows under
+                // the sanitizers.
+                std::vector<char16_t> text(size_t(length), u'a');
+                if (at >= 0)
+                    text[size_t(at)] = unit;
+                const bool ascii = unit < 0x80;
+                const qsizetype run = ascii || at < 0 ? length : at;
+                QByteArray out(length, '?');
+                ASSERT_EQ(narrowAsciiBlankingBreaks(out.data(), text.data(), length), run)
+                    << length << ' ' << at;
+                QByteArray expected(run, 'a');
+                if (at >= 0 && at < run)
+                    expected[at] = unit == u'\x7f' ? '\x7f' : ' ';
+                EXPECT_EQ(out.left(run), expected) << length << ' ' << at;
             }
         }
     }
