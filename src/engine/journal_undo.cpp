@@ -9,7 +9,6 @@
 #include "platform/file_ops.h"
 
 #include <QHash>
-#include <QVarLengthArray>
 
 #include <bitset>
 #include <deque>
@@ -41,13 +40,21 @@ public:
 private:
     static constexpr std::size_t kBits = std::size_t(1) << 15;
 
-    // Only the name after the last slash counts: the same name in two folders is a false alarm.
+    // Only the name after the last slash counts, and of a long name its last sixteen units: the
+    // same name in two folders, or two names that end alike, are false alarms. ASCII letters are
+    // folded here, other units by Qt's table.
     static std::size_t bitOf(const QString& path) {
-        const QStringView name = QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        QVarLengthArray<char16_t, 256> folded(name.size());
-        for (qsizetype i = 0; i < name.size(); ++i)
-            folded[i] = QChar::toCaseFolded(name[i].unicode());
-        return std::size_t(nameHash(QStringView(folded.constData(), folded.size()))) & (kBits - 1);
+        constexpr qsizetype kUnits = 16;
+        const char16_t* units = QStringView(path).utf16();
+        char16_t folded[kUnits];
+        qsizetype n = 0;
+        for (qsizetype i = path.size() - 1; i >= 0 && n < kUnits && units[i] != u'/'; --i, ++n) {
+            const char16_t u = units[i];
+            folded[n] = u >= 0x80                ? char16_t(QChar::toCaseFolded(u))
+                        : u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A'))
+                                                 : u;
+        }
+        return std::size_t(nameHash(QStringView(folded, n))) & (kBits - 1);
     }
 
     std::bitset<kBits> m_bits;
