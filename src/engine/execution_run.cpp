@@ -150,7 +150,7 @@ private:
     std::optional<TNameExpressionTemplate> m_extendedLogScript;
     std::optional<platform::DateTimeTextFormatter> m_timeText;
     TNameSet m_writtenTargets;
-    // Asks whether targets exist that the lookahead left to this thread.
+    // Asks a test run's targets that the lookahead left to this thread.
     platform::ExistenceCheck m_existence;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
     TRunResult m_result;
@@ -253,8 +253,13 @@ void TExecutionRun::previewFile(int index, const QString& source, const TNewName
         last[3] = target;
     if (!last[4].isEmpty())
         return;
-    if (!m_project.OverwriteExisting() &&
-        (targetExists ? *targetExists : m_existence.exists(target))) {
+    const auto exists = [&] {
+        if (targetExists)
+            return *targetExists;
+        // A real run changes folders as it goes: only a test run keeps a folder open.
+        return m_options.Test ? m_existence.exists(target) : platform::pathExists(target);
+    };
+    if (!m_project.OverwriteExisting() && exists()) {
         // In a test of a moving run, a name that another file of the list gives up is free by the
         // time this file's turn comes.
         const int holder =
