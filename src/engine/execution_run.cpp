@@ -150,7 +150,7 @@ private:
     std::optional<TNameExpressionTemplate> m_extendedLogScript;
     std::optional<platform::DateTimeTextFormatter> m_timeText;
     TNameSet m_writtenTargets;
-    // Asks a test run's targets that the lookahead left to this thread.
+    // Whether a test run's targets exist, for those the lookahead left to this thread.
     platform::ExistenceCheck m_existence;
     QString m_checkedFolder; // the folder last found to exist, so each is tested once in a row
     TRunResult m_result;

@@ -40,8 +40,8 @@ struct TPlanExtras {
     bool JournalIntents = false; // the journal's intent line of each file that has a step
     bool Move = false;           // the steps move their files (else they copy them)
     bool NativePaths = false;    // the encoded source and target of each file that has a step
-    // Whether each target exists, asked ahead: only for a test run, which changes nothing on
-    // disk, so that its own thread does not wait on the file system for each file.
+    // Whether each target exists, asked ahead while the run's thread has batches in hand (the run
+    // asks for the others itself): only for a test run, which changes nothing on disk.
     bool TargetsExist = false;
 };
 
