@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/existence_check.h"
 
-#include "platform/ascii_run.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
 
@@ -26,20 +25,14 @@ bool ExistenceCheck::exists(const QString& path) {
         if (m_fd >= 0)
             ::close(m_fd);
         m_folder = folder.toString();
-        m_fd = ::open(encodeFileName(m_folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_fd = ::open(NativeName(m_folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     // A folder that cannot be opened leaves the answer to a look-up of the whole path.
     if (m_fd < 0)
         return pathExists(path);
-    const QStringView name = QStringView(path).mid(slash + 1);
     struct stat st;
-    char ascii[256];
-    const qsizetype n = name.size();
-    if (n < qsizetype(sizeof ascii) && narrowAsciiRun(ascii, name.utf16(), n) == n) {
-        ascii[n] = '\0';
-        return ::fstatat(m_fd, ascii, &st, AT_SYMLINK_NOFOLLOW) == 0;
-    }
-    return ::fstatat(m_fd, encodeFileName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return ::fstatat(m_fd, NativeName(QStringView(path).mid(slash + 1)).c_str(), &st,
+                     AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 } // namespace zentavo::platform

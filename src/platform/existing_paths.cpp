@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/existing_paths.h"
 
-#include "platform/ascii_run.h"
 #include "platform/dir_reader.h"
 #include "platform/file_name.h"
 #include "platform/file_ops.h"
@@ -142,8 +141,6 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
         groups[lastGroup].push_back(int(i));
     }
     FolderNames names;
-    // The bytes of a plain ASCII name, made without an allocation of their own.
-    std::string ascii;
     size_t looked = 0;
     for (const std::vector<int>& members : groups) {
         Listing listing = Listing::Unusable;
@@ -168,15 +165,8 @@ std::vector<char> pathsExist(const std::vector<QString>& paths,
             bool absent = false;
             if (listing == Listing::Read) {
                 const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
-                ascii.resize(size_t(name.size()));
-                QByteArray encoded;
-                QByteArrayView bytes;
-                if (narrowAsciiRun(ascii.data(), name.utf16(), name.size()) == name.size()) {
-                    bytes = QByteArrayView(ascii.data(), name.size());
-                } else {
-                    encoded = encodeFileName(name);
-                    bytes = encoded;
-                }
+                const NativeName native(name);
+                const QByteArrayView bytes = native.bytes();
                 // A name that names no file is in no folder.
                 if (bytes.isEmpty() && !name.isEmpty())
                     continue;

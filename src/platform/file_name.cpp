@@ -93,6 +93,19 @@ void appendFileName(QString& out, const char* raw, size_t length) {
     }
 }
 
+NativeName::NativeName(QStringView name) {
+    const qsizetype n = name.size();
+    if (n < qsizetype(sizeof m_room) && narrowAsciiRun(m_room, name.utf16(), n) == n) {
+        m_room[n] = '\0';
+        m_data = m_room;
+        m_size = n;
+    } else {
+        m_encoded = encodeFileName(name);
+        m_data = m_encoded.constData();
+        m_size = m_encoded.size();
+    }
+}
+
 QString decodeFileName(QByteArrayView bytes) {
     if (!bytes.isEmpty() && asciiBytesRun(bytes.data(), bytes.size()) == bytes.size())
         return QString::fromLatin1(bytes.data(), bytes.size());

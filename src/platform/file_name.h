@@ -26,6 +26,23 @@ void appendFileName(QString& out, const char* raw, size_t length);
 // as a missing file, so such a text can never reach another file.
 QByteArray encodeFileName(QStringView name);
 
+// encodeFileName's bytes with a NUL after them, for a system call: a short plain-ASCII text, the
+// usual path, is narrowed into room of its own on the stack, any other is encoded.
+class NativeName {
+public:
+    explicit NativeName(QStringView name);
+    NativeName(const NativeName&) = delete;
+    NativeName& operator=(const NativeName&) = delete;
+    const char* c_str() const { return m_data; }
+    QByteArrayView bytes() const { return {m_data, m_size}; }
+
+private:
+    char m_room[512];
+    QByteArray m_encoded;
+    const char* m_data;
+    qsizetype m_size;
+};
+
 // Whether the text can be handed to the file system: encodeFileName gives its bytes.
 bool isEncodableFileName(QStringView name);
 

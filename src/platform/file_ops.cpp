@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_ops.h"
 
-#include "platform/ascii_run.h"
 #include "platform/dir_reader.h"
 #include "platform/file_identity.h"
 #include "platform/file_name.h"
@@ -82,14 +81,8 @@ bool pathExists(const QString& path) {
     if (path.isEmpty())
         return false;
     struct stat st;
-    // A test run asks this of every target: a short ASCII path is narrowed on the stack.
-    char ascii[512];
-    const qsizetype n = path.size();
-    if (n < qsizetype(sizeof ascii) && narrowAsciiRun(ascii, QStringView(path).utf16(), n) == n) {
-        ascii[n] = '\0';
-        return ::lstat(ascii, &st) == 0;
-    }
-    return ::lstat(native(path).constData(), &st) == 0;
+    // A test run asks this of every target.
+    return ::lstat(NativeName(path).c_str(), &st) == 0;
 }
 
 bool sameExistingFile(const QString& a, const QString& b, bool followLinks) {
